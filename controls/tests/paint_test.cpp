@@ -248,9 +248,10 @@ TEST_F(CheckBoxPaint, DisabledCaptionIsGreyOverAWhiteCopyOnePixelDownRight)
             ASSERT_TRUE(p == grey || p == white) << x << ", " << y;
             if (p == grey) {
                 ++greys;
-                if (textArea.contains(x + 1, y + 1))
+                if (textArea.contains(x + 1, y + 1)) {
                     EXPECT_TRUE(image.pixel(x + 1, y + 1) == grey || image.pixel(x + 1, y + 1) == white)
                         << "the white copy lies under every grey pixel, at " << x + 1 << ", " << y + 1;
+                }
             } else {
                 ++whites;
                 EXPECT_EQ(image.pixel(x - 1, y - 1), grey) << "white shows only down-right of grey, at " << x << ", " << y;

@@ -3,8 +3,9 @@
 # - Windows: a GUI program (no console window) whose .exe carries the program
 #   icon and a version block;
 # - macOS: an application bundle with its Info.plist values;
-# - Linux and other Unix desktops: nothing here; the menu entry, icons and
-#   AppStream metadata are installed by packaging/freedesktop.
+# - Linux: the executable is linked with full RELRO, as Debian's packages
+#   are; the menu entry, icons and AppStream metadata are installed by
+#   packaging/freedesktop.
 #
 # skorvik_platform_setup(<target> ICON_DIR <dir>)
 #   <dir> holds the program's icon art: skorvik.ico for Windows.
@@ -23,6 +24,9 @@ function(skorvik_platform_setup target)
         _skorvik_windows_setup(${target} "${arg_ICON_DIR}")
     elseif(APPLE)
         _skorvik_macos_setup(${target})
+    elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        # Relocations resolved at start-up and then made read-only.
+        target_link_options(${target} PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
     endif()
 endfunction()
 

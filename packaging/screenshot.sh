@@ -7,7 +7,7 @@
 #   packaging/screenshot.sh <program> <scale> <out.png>
 #   e.g. packaging/screenshot.sh build/app/skorvik 2 docs/screenshot@2x.png
 #
-# Needs Xvfb, jwm, xdotool and ImageMagick's import (scripts/packages).
+# Needs Xvfb, xdotool and ImageMagick's import (scripts/packages).
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 <program> <scale> <out.png>" >&2; exit 2; }
 program=$1 scale=$2 out=$3
@@ -27,15 +27,13 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY
 
-# A window manager gives the window the keyboard focus, as on a desktop.
-jwm >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-
+# No window manager: the small ones at hand turn a fixed-size Qt window into a
+# full-screen one when a scale factor is set, which is not what users see.
+# The keyboard focus is given to the window directly instead.
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale LC_ALL=C.UTF-8 "$program" &
 pids+=($!)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Skorvik' | head -n 1)
-xdotool windowactivate --sync "$window"
+xdotool windowfocus --sync "$window"
 sleep 0.5
 
 # The focus starts in the home team's games field; Tab walks the season table

@@ -77,6 +77,10 @@ pids+=($!)
 for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 wmctrl -m >/dev/null 2>&1 || { cat "$work/wm.log" >&2; fail "the window manager did not start"; }
 
+# A session's private runtime folder, as a desktop login provides one.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
 QT_QPA_PLATFORM=xcb "$program" >"$work/skorvik.log" 2>&1 &
 app=$!
 pids+=("$app")

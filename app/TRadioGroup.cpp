@@ -7,6 +7,15 @@ constexpr int kItemLeft = 8;
 constexpr int kFirstItemTop = 14;
 constexpr int kItemWidth = 207;
 constexpr int kItemHeight = 21;
+
+// The whole 207 x 21 item answers the mouse, not only its circle and text.
+class TGroupButton : public QRadioButton {
+public:
+    TGroupButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 }  // namespace
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
@@ -14,7 +23,7 @@ TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
 }
 
 QRadioButton* TRadioGroup::AddItem(const QString& text) {
-    auto* button = new QRadioButton(text, this);
+    QRadioButton* button = new TGroupButton(text, this);
     button->setGeometry(kItemLeft, kFirstItemTop + Count() * kItemHeight, kItemWidth,
                         kItemHeight);
     button->setAutoExclusive(true);

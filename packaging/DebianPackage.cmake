@@ -25,8 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "Skorvik is a small desktop program that forecasts the final score of one
 football match. Type each team's season record and the scores of each
-team's last five matches, press one button and read two forecasts side by
-side: the expected score, each team's points per game and its chance of
-winning. The window is in Russian.")
+team's last five matches, press one button and read two forecasts, one from
+each kind of statistics: the expected score, each team's points per game
+and its chance of winning. The window is in Russian.")
 
 include(CPack)

@@ -145,6 +145,7 @@ TEST_F(CheckBoxPaint, UserGlyphIsKeyedOnItsBottomLeftColourAndCentresTheSheetCel
     glyph.fill(Qt::white);
     glyph.setPixel(5, 5, qRgb(255, 0, 0));
     glyph.setPixel(6, 5, qRgb(0, 0, 0));
+    glyph.setPixel(0, 0, qRgb(0, 0, 0));  // only the bottom-left pixel names the key
     box->SetGlyphChecked(glyph);
     ASSERT_EQ(box->height(), 24);
 
@@ -153,6 +154,7 @@ TEST_F(CheckBoxPaint, UserGlyphIsKeyedOnItsBottomLeftColourAndCentresTheSheetCel
     expected.fill(parentColour);
     expected.setPixel(5, 5, qRgb(255, 0, 0));
     expected.setPixel(6, 5, qRgb(0, 0, 0));
+    expected.setPixel(0, 0, qRgb(0, 0, 0));
     EXPECT_TRUE(RegionIs(Grab(*box), {0, 0}, expected)) << "white pixels take the control's colour";
 
     box->setEnabled(false);
@@ -196,23 +198,34 @@ TEST_F(CheckBoxPaint, CaptionStandsInItsRectangleForEachAlignment)
 
 TEST_F(CheckBoxPaint, ANarrowBoxCutsTheCaptionAndALowOneCutsTheGlyph)
 {
+    // The same box wide enough for everything, then cut narrower: the caption
+    // keeps its place and ends exactly one pixel inside its rectangle's
+    // clamped right edge, Width right of the glyph and Width - W - 2 left of
+    // it. Swept over widths so the cut falls inside letters as well as gaps.
     box->SetAutoSize(false);
-    box->resize(60, 10);
-    const QImage cell = ExpectedCell(1, 0, parentColour);
-    const QImage middleRows = cell.copy(0, 4, 18, 10);  // (10 - 18) / 2 = -4
-
-    const QImage right = Grab(*box);
-    EXPECT_TRUE(RegionIs(right, {0, 0}, middleRows));
-    const QRect rightInk = InkBounds(right, QRect(18, 0, 42, 10), parentColour);
-    ASSERT_FALSE(rightInk.isEmpty());
-    EXPECT_LE(rightInk.right(), 58) << "cut one pixel inside the right edge";
-
-    box->SetAlignment(taLeftJustify);
-    const QImage left = Grab(*box);
-    EXPECT_TRUE(RegionIs(left, {42, 0}, middleRows));
-    const QRect leftInk = InkBounds(left, QRect(0, 0, 42, 10), parentColour);
-    ASSERT_FALSE(leftInk.isEmpty());
-    EXPECT_LE(leftInk.right(), 38) << "caption rectangle ends at width - W - 2 = 40";
+    const QImage middleRows = ExpectedCell(1, 0, parentColour).copy(0, 4, 18, 10);  // (10 - 18) / 2 = -4
+    for (TvekCBAlignment alignment : {taRightJustify, taLeftJustify}) {
+        SCOPED_TRACE(alignment);
+        box->SetAlignment(alignment);
+        box->resize(captionWidth + 22, 10);
+        const QImage wide = Grab(*box);
+        int cutsThroughInk = 0;
+        for (int width = 40; width < captionWidth + 10; ++width) {
+            SCOPED_TRACE(width);
+            box->resize(width, 10);
+            const QImage narrow = Grab(*box);
+            const bool glyphLeft = alignment == taRightJustify;
+            ASSERT_TRUE(RegionIs(narrow, {glyphLeft ? 0 : width - 18, 0}, middleRows)) << "glyph cut top and bottom";
+            const int textFrom = glyphLeft ? 18 : 0;
+            const int textTo = glyphLeft ? width - 1 : width - 18 - 2 - 1;
+            const int cutEnd = glyphLeft ? width : width - 18;
+            for (int y = 0; y < 10; ++y)
+                for (int x = textFrom; x < cutEnd; ++x)
+                    ASSERT_EQ(narrow.pixel(x, y), x < textTo ? wide.pixel(x, y) : parentColour.rgb()) << x << ", " << y;
+            cutsThroughInk += !InkBounds(wide, QRect(textTo, 0, 1, 10), parentColour).isEmpty();
+        }
+        EXPECT_GT(cutsThroughInk, 5) << "some cuts fall inside letters";
+    }
 }
 
 TEST_F(CheckBoxPaint, DisabledCaptionIsGreyOverAWhiteCopyOnePixelDownRight)
@@ -235,9 +248,10 @@ TEST_F(CheckBoxPaint, DisabledCaptionIsGreyOverAWhiteCopyOnePixelDownRight)
             ASSERT_TRUE(p == grey || p == white) << x << ", " << y;
             if (p == grey) {
                 ++greys;
-                if (textArea.contains(x + 1, y + 1))
+                if (textArea.contains(x + 1, y + 1)) {
                     EXPECT_TRUE(image.pixel(x + 1, y + 1) == grey || image.pixel(x + 1, y + 1) == white)
                         << "the white copy lies under every grey pixel, at " << x + 1 << ", " << y + 1;
+                }
             } else {
                 ++whites;
                 EXPECT_EQ(image.pixel(x - 1, y - 1), grey) << "white shows only down-right of grey, at " << x << ", " << y;

@@ -56,6 +56,15 @@ TEST(CheckBoxMouse, DoubleClickTogglesTwiceTheSecondTimeAtThePress)
     Mouse(box, QEvent::MouseButtonRelease, {5, 5});
     EXPECT_FALSE(box.Checked()) << "the release after a double click does not click";
     EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true, false}));
+
+    // Where the second press also arrives as a press before the double-click
+    // event, it still clicks only once.
+    Mouse(box, QEvent::MouseButtonPress, {5, 5});
+    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
+    Mouse(box, QEvent::MouseButtonPress, {5, 5});
+    Mouse(box, QEvent::MouseButtonDblClick, {5, 5});
+    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
+    EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST(CheckBoxMouse, DisablingForgetsAPendingPress)

@@ -1,0 +1,32 @@
+# The Debian package: skorvik_<version>_<arch>.deb. Library dependencies are
+# read from the binary by dpkg-shlibdeps; what the binary loads at run time
+# without linking it is listed by hand:
+# - qt6-qpa-plugins: the platform plugins (xcb, wayland) Qt needs to open a window;
+# - fonts-liberation: the proportional and fixed-pitch faces the window falls
+#   back on; the result panes rely on the fixed pitch.
+
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Skorvik developers")
+set(CPACK_PACKAGE_CONTACT "${SKORVIK_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "forecast the final score of a football match")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SKORVIK_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SKORVIK_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"Skorvik is a small desktop program that forecasts the final score of one
+football match. Type each team's season record and the scores of each
+team's last five matches, press one button and read two forecasts, one from
+each kind of statistics: the expected score, each team's points per game
+and its chance of winning. The window is in Russian.")
+
+include(CPack)

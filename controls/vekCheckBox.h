@@ -1,0 +1,100 @@
+#pragma once
+
+// TvekCheckBox: the program's own two-state switch. It shows a glyph, taken
+// from the built-in glyph sheet (14 styles, four pictures each) or from two
+// pictures the owner assigns, next to a one-line caption. It toggles on a
+// left click, on the second press of a double click and on release of the
+// space bar, tells its owner through OnClick, can join an exclusive group with
+// sibling switches, sizes itself to glyph and caption, and paints through one
+// shared off-screen buffer so it never flickers.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+enum TvekCBAlignment { taLeftJustify = 0, taRightJustify = 1 };
+
+class TvekCheckBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TvekCheckBox(QWidget* parent = nullptr);
+    ~TvekCheckBox() override;
+
+    // Setting goes through the check rule:
+    //   GroupIndex 0            : any change is taken.
+    //   GroupIndex > 0          : checking unchecks the other checked siblings
+    //                             of the same group; unchecking is refused
+    //                             unless AllowAllUp.
+    //   GroupIndex < 0 (latch)  : checking is taken, unchecking is refused.
+    // A refused change is silent: no state change, no repaint.
+    bool Checked() const;
+    void SetChecked(bool value);
+
+    // Turning it on fits the size at once; turning it off keeps the size.
+    bool AutoSize() const;
+    void SetAutoSize(bool value);
+
+    // taRightJustify: glyph at the left edge, caption to its right.
+    // taLeftJustify: caption at the left edge, glyph at the right edge.
+    TvekCBAlignment Alignment() const;
+    void SetAlignment(TvekCBAlignment value);
+
+    // Only stored: no repaint, no member of the old or new group changes.
+    int GroupIndex() const;
+    void SetGroupIndex(int value);
+    bool AllowAllUp() const;
+    void SetAllowAllUp(bool value);
+
+    // The control keeps its own copy; a null image returns that state to the
+    // glyph sheet. Setting fits while AutoSize, then repaints.
+    const QImage& GlyphChecked() const;
+    void SetGlyphChecked(const QImage& glyph);
+    const QImage& GlyphUnChecked() const;
+    void SetGlyphUnChecked(const QImage& glyph);
+
+    // 1-based style of the glyph sheet, clamped to 1 .. style count
+    // (0 -> 1, -5 -> 1, 15 -> 14, 100 -> 14). With no sheet loaded it is 1.
+    int Style() const;
+    void SetStyle(int value);
+
+    // The caption is drawn as one line of plain text ("&" is not a mnemonic).
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+
+    // Follows the parent's window colour until set, then stays.
+    QColor Color() const;
+    void SetColor(const QColor& color);
+
+    // Toggle through the check rule, run OnClick (also when the rule refused),
+    // then take the keyboard focus.
+    void Click();
+    // Tells every sibling of the same group that this one became checked.
+    void NotifyGroup();
+    // Width = caption width + glyph box width + 4;
+    // Height = max(glyph box height, text height of "Wg" + 2).
+    void FitToContent();
+
+    // Runs on every key release that reaches the control, before the space bar
+    // clicks; setting `key` to 0 cancels that click.
+    std::function<void(TvekCheckBox& sender, int& key, Qt::KeyboardModifiers modifiers)> OnKeyUp;
+
+signals:
+    void OnClick();
+
+private:
+    bool checked_ = false;
+    bool autoSize_ = true;
+    TvekCBAlignment alignment_ = taRightJustify;
+    int groupIndex_ = 0;
+    bool allowAllUp_ = true;
+    QImage glyphChecked_;
+    QImage glyphUnChecked_;
+    int style_ = 1;
+    QString caption_;
+    QColor color_;
+    bool colorSet_ = false;
+};

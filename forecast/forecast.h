@@ -1,0 +1,56 @@
+#pragma once
+// The two forecasts of one match, from the texts of the window's edit fields
+// to the lines that replace a result pane.
+//
+// Each returns either the six-line forecast report or the three-line error
+// report; never anything else, and never throws. Every text is read by
+// ReadWholeNumber before any arithmetic; a text it rejects, a division by
+// zero, an overflow or a rounding out of the 64-bit range gives the error
+// report. Lines are UTF-8 without line ends.
+//
+// Season forecast, edits[i] is the text of Edit<i+1>:
+//   home record  Edit1 games, Edit3 wins, Edit5 draws, Edit7 losses,
+//                Edit9 goals scored, Edit11 goals conceded;
+//   away record  Edit2, Edit4, Edit6, Edit8, Edit10, Edit12 likewise.
+//   Home 10/6/2/2/18/9 against away 10/3/3/4/12/15, no opinion, separator ".":
+//     "3 : 0   (2.843 : 0.394)"
+//     ""
+//     "Очки за игру       хозяева: 2"
+//     "                     гости: 1.2"
+//     "Шанс на победу     хозяева: 67%"
+//     "                     гости: 40%"
+//
+// Last-five forecast, edits[i] is the text of Edit<21+i>: the home team's
+// five score pairs (own, opponent's) are Edit21/22 ... Edit29/30, the away
+// team's Edit31/32 ... Edit39/40. Each team plays 5 games; wins, draws and
+// losses are counted from the pairs, goals summed.
+//
+// The separator is the one UTF-8 character written before decimals; any
+// other text (empty, several characters) is taken as ".".
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skorvik {
+
+enum class Opinion { None, HomeStronger, AwayStronger, Level };
+
+// The opinion switch and the radio group's item index: unchecked gives None;
+// checked gives 0 HomeStronger, 1 AwayStronger, 2 Level, anything else None.
+Opinion OpinionFrom(bool switchChecked, int radioItemIndex);
+
+using Report = std::vector<std::string>;
+
+Report SeasonForecast(const std::array<std::string, 12>& edits, Opinion opinion,
+                      std::string_view separator) noexcept;
+
+Report LastFiveForecast(const std::array<std::string, 20>& edits, Opinion opinion,
+                        std::string_view separator) noexcept;
+
+// The locale's decimal point when it is exactly one UTF-8 character, else ".".
+//   "." -> "."   "," -> ","   "٫" -> "٫"   "" -> "."   ",," -> "."
+//   a malformed UTF-8 sequence -> "."
+std::string DecimalSeparatorFrom(std::string_view localeDecimalPoint);
+
+}  // namespace skorvik

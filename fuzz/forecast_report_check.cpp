@@ -41,7 +41,7 @@ const std::regex& GeneralShape() {
 }
 
 const std::regex& PatternedShape() {
-    static const std::regex shape(R"(^(?:-?(?:0|[1-9][0-9]*)S[0-9]{3}|[1-9](?:S[0-9]*[1-9])?E[1-9][0-9]*)$)");
+    static const std::regex shape(R"(^-?(?:(?:0|[1-9][0-9]*)S[0-9]{3}|[1-9](?:S[0-9]*[1-9])?E[1-9][0-9]*)$)");
     return shape;
 }
 

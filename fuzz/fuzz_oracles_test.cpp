@@ -171,6 +171,11 @@ TEST(ReportCheck, AcceptsBothReportsWhereTheyBelong) {
                                       "Очки за игру       хозяева: 2", "                     гости: 1.2",
                                       "Шанс на победу     хозяева: 67%", "                     гости: 40%"};
     EXPECT_EQ(ReportProblem(negative_estimate, ".", false), "");
+    // From 10^18 on an estimate is written in the general rule's layout.
+    const Report huge_estimates = {"23355415959150856 : 4951760150223991808   (-23355415959150856.000 : -4.95176015022399E18)",
+                                   "", "Очки за игру       хозяева: 13", "                     гости: 24",
+                                   "Шанс на победу     хозяева: 433%", "                     гости: 800%"};
+    EXPECT_EQ(ReportProblem(huge_estimates, ".", false), "");
 }
 
 TEST(ReportCheck, CatchesMalformedOrMisplacedReports) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button that also answers Enter/Return while it has the focus, as
+// Space does; Enter with Shift, Ctrl or Alt does nothing. It is never a
+// default button, so Enter in another control does not press it.
+class TButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TButton(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

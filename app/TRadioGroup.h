@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+
+class QRadioButton;
+
+// A captioned frame holding one column of radio buttons, with the selected
+// item as an index: -1 for none, else 0 .. Count()-1.
+//
+// Keyboard: only the selected button is a tab stop (none while nothing is
+// selected); the arrow keys move the selection within the group. Disabling
+// the group greys and disables every button and keeps the selection.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+
+    // Appends an item; buttons are 207 x 21 and stand 21 pixels apart,
+    // the first at (8, 14) inside the group.
+    QRadioButton* AddItem(const QString& text);
+
+    int Count() const { return static_cast<int>(buttons_.size()); }
+    QRadioButton* Button(int index) const { return buttons_.at(index); }
+
+    int ItemIndex() const;
+    // Selects that item's button and clears the previous one; any index
+    // outside 0 .. Count()-1 selects none.
+    void SetItemIndex(int index);
+
+private:
+    void UpdateTabStops();
+
+    QList<QRadioButton*> buttons_;
+};

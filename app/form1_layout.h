@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/uMain.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <variant>
+
+// The window's layout as data: one row per control, in creation order. The
+// member pointer says both which member of TForm1 receives the control and
+// what kind of control it is.
+using Form1Member = std::variant<QLabel* TForm1::*, QLineEdit* TForm1::*,
+                                 QPlainTextEdit* TForm1::*, TButton* TForm1::*,
+                                 TRadioGroup* TForm1::*, TBevel* TForm1::*,
+                                 TvekCheckBox* TForm1::*>;
+
+struct Form1Geometry {
+    int left;
+    int top;
+    int width;   // labels size themselves: width and height are what the
+    int height;  // window font gives and are not applied
+};
+
+struct Form1ControlSpec {
+    Form1Member member;
+    std::string_view name;          // member name and Qt objectName
+    Form1Geometry geometry;         // in the window's client area
+    std::string_view text;          // caption, label text or stored pane text
+    int tabOrder;                   // 0: takes no focus
+    std::string_view accessibleName;  // empty: the visible text says enough
+    bool pointingHandCursor;
+};
+
+// The window's controls in the order they are created.
+std::span<const Form1ControlSpec> Form1Layout();
+
+struct Form1RadioItem {
+    std::string_view text;
+    std::string_view accessibleName;
+};
+
+// The items of RadioGroup1 ("Кто сильнее"), index 0 first.
+std::span<const Form1RadioItem> RadioGroup1Items();
+
+inline constexpr std::string_view kForm1Caption =
+    "Skorvik: Прогнозирование футбольных матчей";
+inline constexpr int kForm1ClientWidth = 737;
+inline constexpr int kForm1ClientHeight = 463;

@@ -1,0 +1,9 @@
+#pragma once
+
+// Creates the window, shows it and runs the event loop until the window is
+// closed; returns the loop's exit code (0). Needs a QApplication; the window
+// is gone when it returns.
+int RunMainWindow();
+
+// The whole program: the application object, then RunMainWindow.
+int RunProgram(int& argc, char** argv);

@@ -1,0 +1,242 @@
+#include "app/uMain.h"
+
+#include "app/TBevel.h"
+#include "app/TButton.h"
+#include "app/TRadioGroup.h"
+#include "app/form1_layout.h"
+#include "app/main_icon.h"
+#include "app/settings_change_notice.h"
+#include "app/window_fonts.h"
+#include "controls/vekCheckBox.h"
+#include "forecast/forecast.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The pale green of the result panes, RGB(214, 233, 214).
+constexpr QColor kPaneColour(214, 233, 214);
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect GeometryOf(const Form1ControlSpec& spec) {
+    const Form1Geometry& g = spec.geometry;
+    return {g.left, g.top, g.width, g.height};
+}
+
+void SetCommon(QWidget& control, const Form1ControlSpec& spec) {
+    control.setObjectName(FromUtf8(spec.name));
+    if (!spec.accessibleName.empty())
+        control.setAccessibleName(FromUtf8(spec.accessibleName));
+    if (spec.pointingHandCursor)
+        control.setCursor(Qt::PointingHandCursor);
+}
+
+void Configure(QLabel& label, const Form1ControlSpec& spec) {
+    label.setTextFormat(Qt::PlainText);
+    label.setText(FromUtf8(spec.text));
+    label.move(spec.geometry.left, spec.geometry.top);
+    label.adjustSize();
+}
+
+void Configure(QLineEdit& edit, const Form1ControlSpec& spec) {
+    // Qt's line edit already selects all its text when entered by Tab or
+    // Shift+Tab and not when entered by a mouse click.
+    edit.setGeometry(GeometryOf(spec));
+}
+
+void Configure(QPlainTextEdit& pane, const Form1ControlSpec& spec) {
+    pane.setGeometry(GeometryOf(spec));
+    pane.setFont(PaneFont());
+    QPalette palette = pane.palette();
+    palette.setColor(QPalette::Base, kPaneColour);
+    pane.setPalette(palette);
+    pane.setReadOnly(true);
+    // Read-only panes still show a caret and let the user select and copy.
+    pane.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    pane.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    pane.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane.setTabChangesFocus(true);
+    pane.setPlainText(FromUtf8(spec.text));
+}
+
+void Configure(TButton& button, const Form1ControlSpec& spec) {
+    button.setGeometry(GeometryOf(spec));
+    button.setText(FromUtf8(spec.text));
+}
+
+void Configure(TRadioGroup& group, const Form1ControlSpec& spec) {
+    group.setGeometry(GeometryOf(spec));
+    group.setTitle(FromUtf8(spec.text));
+    for (const Form1RadioItem& item : RadioGroup1Items()) {
+        QRadioButton* button = group.AddItem(FromUtf8(item.text));
+        button->setAccessibleName(FromUtf8(item.accessibleName));
+    }
+}
+
+void Configure(TBevel& bevel, const Form1ControlSpec& spec) {
+    bevel.setGeometry(GeometryOf(spec));
+}
+
+void Configure(TvekCheckBox& box, const Form1ControlSpec& spec) {
+    box.setGeometry(GeometryOf(spec));
+    box.SetGroupIndex(0);
+    box.SetChecked(false);
+    box.SetCaption(FromUtf8(spec.text));
+}
+
+// The widgets that take part in Tab and Shift+Tab, in tab order. A radio
+// group contributes its buttons; which of them is a tab stop is its own
+// business.
+std::vector<QWidget*> TabChain(TForm1& form) {
+    std::vector<std::pair<int, QWidget*>> numbered;
+    for (const Form1ControlSpec& spec : Form1Layout()) {
+        if (spec.tabOrder == 0)
+            continue;
+        QWidget* control = std::visit([&](auto member) -> QWidget* { return form.*member; },
+                                      spec.member);
+        numbered.emplace_back(spec.tabOrder, control);
+    }
+    std::sort(numbered.begin(), numbered.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::vector<QWidget*> chain;
+    for (const auto& [order, control] : numbered) {
+        if (auto* group = qobject_cast<TRadioGroup*>(control)) {
+            for (int i = 0; i < group->Count(); ++i)
+                chain.push_back(group->Button(i));
+        } else {
+            chain.push_back(control);
+        }
+    }
+    return chain;
+}
+
+void ReplaceLines(QPlainTextEdit& pane, const skorvik::Report& lines) {
+    pane.clear();
+    for (const std::string& line : lines)
+        pane.appendPlainText(QString::fromStdString(line));
+    // Show the report from its first line, caret at the start.
+    pane.moveCursor(QTextCursor::Start);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      decimalPoint_(std::move(decimalPoint)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(FromUtf8(kForm1Caption));
+    setWindowIcon(MainIcon());
+    setFont(WindowFont());
+    setFixedSize(kForm1ClientWidth, kForm1ClientHeight);
+
+    for (const Form1ControlSpec& spec : Form1Layout()) {
+        std::visit(
+            [&](auto member) {
+                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                auto* control = new Control(this);
+                this->*member = control;
+                SetCommon(*control, spec);
+                Configure(*control, spec);
+            },
+            spec.member);
+    }
+
+    const std::vector<QWidget*> chain = TabChain(*this);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(vekCheckBox1, &TvekCheckBox::OnClick, this, &TForm1::vekCheckBox1Click);
+
+    ReadDecimalSeparator();
+    FormCreate();
+    Edit1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::SystemDecimalPoint() { return QLocale::system().decimalPoint(); }
+
+void TForm1::FormCreate() {
+    RadioGroup1->setEnabled(false);
+    RadioGroup1->SetItemIndex(0);
+    Memo2->clear();
+    Memo3->clear();
+}
+
+void TForm1::Button1Click() { RunForecasts(); }
+
+void TForm1::vekCheckBox1Click() { RadioGroup1->setEnabled(vekCheckBox1->Checked()); }
+
+void TForm1::RunForecasts() {
+    const std::array<QLineEdit*, 12> seasonEdits = {Edit1, Edit2, Edit3,  Edit4,  Edit5,  Edit6,
+                                                    Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
+    const std::array<QLineEdit*, 20> lastFiveEdits = {
+        Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27, Edit28, Edit29, Edit30,
+        Edit31, Edit32, Edit33, Edit34, Edit35, Edit36, Edit37, Edit38, Edit39, Edit40};
+
+    std::array<std::string, 12> seasonTexts;
+    for (std::size_t i = 0; i < seasonEdits.size(); ++i)
+        seasonTexts[i] = seasonEdits[i]->text().toStdString();
+    std::array<std::string, 20> lastFiveTexts;
+    for (std::size_t i = 0; i < lastFiveEdits.size(); ++i)
+        lastFiveTexts[i] = lastFiveEdits[i]->text().toStdString();
+
+    const skorvik::Opinion opinion =
+        skorvik::OpinionFrom(vekCheckBox1->Checked(), RadioGroup1->ItemIndex());
+
+    ReplaceLines(*Memo2, skorvik::SeasonForecast(seasonTexts, opinion, decimalSeparator_));
+    ReplaceLines(*Memo3, skorvik::LastFiveForecast(lastFiveTexts, opinion, decimalSeparator_));
+}
+
+void TForm1::ReadDecimalSeparator() {
+    decimalSeparator_ = skorvik::DecimalSeparatorFrom(decimalPoint_().toStdString());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        ReadDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (IsSettingsChangeNotice(eventType, message))
+        ReadDecimalSeparator();
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    if (!centredOnce_) {
+        centredOnce_ = true;
+        // Centred on the whole screen by the window's outer size, never
+        // past its top or left edge.
+        if (const QScreen* screen = this->screen()) {
+            const QRect area = screen->geometry();
+            const QSize outer = frameGeometry().size();
+            const int left = std::max(0, (area.width() - outer.width()) / 2);
+            const int top = std::max(0, (area.height() - outer.height()) / 2);
+            move(area.topLeft() + QPoint(left, top));
+        }
+    }
+    QWidget::showEvent(event);
+}

@@ -1,33 +1,363 @@
 #include "controls/vekCheckBox.h"
 
+#include "controls/caption_rect.h"
+#include "controls/check_box_accessible.h"
+#include "controls/check_rule.h"
+#include "controls/fitted_size.h"
+#include "controls/focus_outline.h"
+#include "controls/glyph_box.h"
+#include "controls/glyph_sheet.h"
+#include "controls/keyed_glyph.h"
+#include "controls/paint_buffer.h"
+#include "controls/style_clamp.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+// The module's start: load the shared glyph sheet and make the check box
+// known to assistive technology. It runs when the application object is
+// created, so before any window exists. A startup function rather than a
+// plain static initialiser because loading a picture from the resource system
+// is safer once Qt's own statics are up; it cannot be dropped by the linker
+// because it lives in the same object file as the class every user of the
+// check box needs. GlyphSheet() also loads on first use, so nothing depends
+// on the order alone. The sheet and the paint buffer are plain images that
+// the runtime frees after main() returns, when every check box is gone.
+void StartCheckBoxModule()
+{
+    vek::GlyphSheet();
+    vek::InstallCheckBoxAccessibility();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartCheckBoxModule)
+
 TvekCheckBox::TvekCheckBox(QWidget* parent) : QWidget(parent)
 {
     resize(100, 17);
     setFocusPolicy(Qt::StrongFocus);
+    // Every pixel comes from the paint buffer: no background erase before a
+    // paint, so nothing flickers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
 }
 
 TvekCheckBox::~TvekCheckBox() = default;
 
 bool TvekCheckBox::Checked() const { return checked_; }
-void TvekCheckBox::SetChecked(bool value) { checked_ = value; update(); }
+
+void TvekCheckBox::SetChecked(bool value)
+{
+    if (!vek::CheckRuleTakes(checked_, value, groupIndex_, allowAllUp_))
+        return;
+    checked_ = value;
+    update();
+    vek::AnnounceCheckedChange(*this);
+    if (groupIndex_ > 0 && checked_)
+        NotifyGroup();
+}
+
 bool TvekCheckBox::AutoSize() const { return autoSize_; }
-void TvekCheckBox::SetAutoSize(bool value) { autoSize_ = value; }
+
+void TvekCheckBox::SetAutoSize(bool value)
+{
+    if (value == autoSize_)
+        return;
+    autoSize_ = value;
+    if (autoSize_)
+        FitToContent();
+}
+
 TvekCBAlignment TvekCheckBox::Alignment() const { return alignment_; }
-void TvekCheckBox::SetAlignment(TvekCBAlignment value) { alignment_ = value; update(); }
+
+void TvekCheckBox::SetAlignment(TvekCBAlignment value)
+{
+    if (value == alignment_)
+        return;
+    alignment_ = value;
+    update();
+}
+
 int TvekCheckBox::GroupIndex() const { return groupIndex_; }
 void TvekCheckBox::SetGroupIndex(int value) { groupIndex_ = value; }
 bool TvekCheckBox::AllowAllUp() const { return allowAllUp_; }
 void TvekCheckBox::SetAllowAllUp(bool value) { allowAllUp_ = value; }
+
 const QImage& TvekCheckBox::GlyphChecked() const { return glyphChecked_; }
-void TvekCheckBox::SetGlyphChecked(const QImage& glyph) { glyphChecked_ = glyph.copy(); update(); }
+
+void TvekCheckBox::SetGlyphChecked(const QImage& glyph)
+{
+    glyphChecked_ = glyph.copy();
+    if (autoSize_)
+        FitToContent();
+    update();
+}
+
 const QImage& TvekCheckBox::GlyphUnChecked() const { return glyphUnChecked_; }
-void TvekCheckBox::SetGlyphUnChecked(const QImage& glyph) { glyphUnChecked_ = glyph.copy(); update(); }
+
+void TvekCheckBox::SetGlyphUnChecked(const QImage& glyph)
+{
+    glyphUnChecked_ = glyph.copy();
+    if (autoSize_)
+        FitToContent();
+    update();
+}
+
 int TvekCheckBox::Style() const { return style_; }
-void TvekCheckBox::SetStyle(int value) { style_ = value; update(); }
+
+void TvekCheckBox::SetStyle(int value)
+{
+    style_ = vek::ClampStyle(value, vek::StyleCount(vek::GlyphSheet()));
+    update();
+}
+
 QString TvekCheckBox::Caption() const { return caption_; }
-void TvekCheckBox::SetCaption(const QString& caption) { caption_ = caption; update(); }
-QColor TvekCheckBox::Color() const { return colorSet_ ? color_ : palette().color(QPalette::Window); }
-void TvekCheckBox::SetColor(const QColor& color) { color_ = color; colorSet_ = true; update(); }
-void TvekCheckBox::Click() { SetChecked(!checked_); emit OnClick(); setFocus(Qt::OtherFocusReason); }
-void TvekCheckBox::NotifyGroup() {}
-void TvekCheckBox::FitToContent() {}
+
+void TvekCheckBox::SetCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    // Only once the widget is created: before that the owner is still laying
+    // out its window and sets the size it wants.
+    if (autoSize_ && testAttribute(Qt::WA_WState_Created))
+        FitToContent();
+    update();
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+}
+
+QColor TvekCheckBox::Color() const
+{
+    return colorSet_ ? color_ : palette().color(QPalette::Window);
+}
+
+void TvekCheckBox::SetColor(const QColor& color)
+{
+    color_ = color;
+    colorSet_ = true;
+    update();
+}
+
+void TvekCheckBox::Click()
+{
+    QPointer<TvekCheckBox> self(this);
+    SetChecked(!checked_);
+    emit OnClick();
+    if (self)
+        setFocus(Qt::OtherFocusReason);
+}
+
+void TvekCheckBox::NotifyGroup()
+{
+    if (groupIndex_ == 0 || parentWidget() == nullptr)
+        return;
+    // Every child hears it, this one included, in the parent's child order.
+    const QObjectList siblings = parentWidget()->children();
+    for (QObject* child : siblings) {
+        if (auto* box = qobject_cast<TvekCheckBox*>(child))
+            box->GroupMemberChecked(groupIndex_, this);
+    }
+}
+
+void TvekCheckBox::GroupMemberChecked(int group, const TvekCheckBox* sender)
+{
+    // Unchecked directly, past the check rule: AllowAllUp must not keep two
+    // members of a group checked.
+    if (group != groupIndex_ || sender == this || !checked_)
+        return;
+    checked_ = false;
+    update();
+    vek::AnnounceCheckedChange(*this);
+}
+
+QSize TvekCheckBox::GlyphBox() const
+{
+    const QImage& sheet = vek::GlyphSheet();
+    const QSize cell = sheet.isNull() ? QSize(0, 0) : QSize(sheet.height(), sheet.height());
+    const auto source = [&](const QImage& user) { return user.isNull() ? cell : user.size(); };
+    return vek::GlyphBoxSize(source(glyphChecked_), source(glyphUnChecked_));
+}
+
+void TvekCheckBox::FitToContent()
+{
+    const QFontMetrics metrics(font());
+    resize(vek::FittedSize(GlyphBox(), metrics.horizontalAdvance(caption_), metrics.height()));
+}
+
+void TvekCheckBox::paintEvent(QPaintEvent*)
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage& buffer = vek::PaintBufferFor(size(), ratio);
+    PaintInto(buffer);
+    QPainter screen(this);
+    screen.drawImage(QRectF(rect()), buffer, QRectF(0, 0, width() * ratio, height() * ratio));
+}
+
+void TvekCheckBox::PaintInto(QImage& buffer) const
+{
+    const QImage& sheet = vek::GlyphSheet();
+    const QSize box = GlyphBox();
+    const QColor background = Color();
+    QPainter painter(&buffer);
+    painter.fillRect(rect(), background);
+
+    const QRect glyphBox = vek::GlyphBoxRect(alignment_, size(), box);
+    const QImage& user = checked_ ? glyphChecked_ : glyphUnChecked_;
+    const int state = (checked_ ? 1 : 0) + (isEnabled() ? 0 : 2);
+    if (!user.isNull())
+        DrawGlyph(painter, glyphBox, user, false, state);
+    else if (!sheet.isNull())
+        DrawGlyph(painter, glyphBox, sheet, true, state);
+
+    const QFontMetrics metrics(font());
+    const QSize text(metrics.horizontalAdvance(caption_), metrics.height());
+    const QRect captionRect = vek::CaptionRect(alignment_, size(), box.width(), text);
+    const QRect inner = captionRect.adjusted(1, 1, -1, -1);
+    if (inner.isValid() && !caption_.isEmpty()) {
+        painter.setFont(font());
+        painter.setClipRect(inner);
+        const QPointF origin(inner.left(), inner.top() + metrics.ascent());
+        if (isEnabled()) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(origin, caption_);
+        } else {
+            painter.setPen(QColor(255, 255, 255));
+            painter.drawText(origin + QPointF(1, 1), caption_);
+            painter.setPen(QColor(128, 128, 128));
+            painter.drawText(origin, caption_);
+        }
+    }
+    painter.end();
+
+    if (hasFocus() && !caption_.isEmpty())
+        vek::InvertDottedOutline(buffer, captionRect);
+}
+
+void TvekCheckBox::DrawGlyph(QPainter& painter, const QRect& box, const QImage& source, bool fromSheet,
+                             int state) const
+{
+    const QImage glyph = fromSheet ? source.copy(vek::SheetCell(source, style_, state)) : source;
+    const QRect place = vek::GlyphPlace(box, glyph.size());
+    painter.fillRect(box, Color());
+    // Scaled, when at all, pixel by pixel: pixel art must not blur.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(place, vek::KeyedGlyph(glyph, Color()));
+}
+
+void TvekCheckBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    update();
+}
+
+void TvekCheckBox::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TvekCheckBox::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void TvekCheckBox::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+        pressPending_ = false;
+        update();
+        break;
+    case QEvent::FontChange:
+        if (autoSize_)
+            FitToContent();
+        update();
+        break;
+    case QEvent::PaletteChange:
+        update();
+        break;
+    default:
+        break;
+    }
+}
+
+void TvekCheckBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressPending_ = true;
+    event->accept();
+}
+
+void TvekCheckBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPointF at = event->position();
+    const QPoint pixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const bool clicks = pressPending_ && rect().contains(pixel);
+    pressPending_ = false;
+    event->accept();
+    if (clicks)
+        Click();
+}
+
+void TvekCheckBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    // The second press of a double click clicks at once; the release after it
+    // must not click again.
+    pressPending_ = false;
+    event->accept();
+    Click();
+}
+
+void TvekCheckBox::keyPressEvent(QKeyEvent* event)
+{
+    // The space bar clicks on release only; pressing and auto-repeat do nothing.
+    if (event->key() == Qt::Key_Space) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TvekCheckBox::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat()) {
+        event->ignore();
+        return;
+    }
+    int key = event->key();
+    QPointer<TvekCheckBox> self(this);
+    if (OnKeyUp)
+        OnKeyUp(*this, key, event->modifiers());
+    if (!self)
+        return;
+    if (key == Qt::Key_Space) {
+        event->accept();
+        Click();
+    } else {
+        event->ignore();
+    }
+}

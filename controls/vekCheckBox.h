@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 #include <functional>
 
 enum TvekCBAlignment { taLeftJustify = 0, taRightJustify = 1 };
@@ -85,7 +87,26 @@ public:
 signals:
     void OnClick();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
 private:
+    // A sibling of group `group` became checked.
+    void GroupMemberChecked(int group, const TvekCheckBox* sender);
+    QSize GlyphBox() const;
+    void PaintInto(QImage& buffer) const;
+    void DrawGlyph(QPainter& painter, const QRect& box, const QImage& source, bool fromSheet, int state) const;
+
+    bool pressPending_ = false;
     bool checked_ = false;
     bool autoSize_ = true;
     TvekCBAlignment alignment_ = taRightJustify;

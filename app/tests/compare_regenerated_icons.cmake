@@ -1,0 +1,20 @@
+# Runs the icon generator into OUTPUT and fails unless it writes the same
+# set of files as COMMITTED holds, with the same .ico bytes. PNG bytes may
+# differ between zlib versions; their pixels are compared by app_icon_art_test.
+file(REMOVE_RECURSE "${OUTPUT}")
+execute_process(COMMAND "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "icon generator failed: ${status}")
+endif()
+file(GLOB written RELATIVE "${OUTPUT}" "${OUTPUT}/*")
+file(GLOB committed RELATIVE "${COMMITTED}" "${COMMITTED}/*")
+list(SORT written)
+list(SORT committed)
+if(NOT written STREQUAL committed)
+    message(FATAL_ERROR "generator writes [${written}] but app/icons holds [${committed}]")
+endif()
+file(SHA256 "${OUTPUT}/skorvik.ico" regenerated)
+file(SHA256 "${COMMITTED}/skorvik.ico" kept)
+if(NOT regenerated STREQUAL kept)
+    message(FATAL_ERROR "app/icons/skorvik.ico differs from the generator's output")
+endif()

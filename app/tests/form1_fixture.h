@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/uMain.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A shown, active TForm1 that a test drives with keyboard and mouse events.
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override { Open(); }
+
+    void Open(TForm1::DecimalPointSource source = TForm1::SystemDecimalPoint) {
+        form = std::make_unique<TForm1>(nullptr, std::move(source));
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void TearDown() override { form.reset(); }
+
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+
+    // Presses a key where the keyboard focus is, as the user would.
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = Focused();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    // Types text where the keyboard focus is, then moves on with Tab.
+    static void TypeAndTab(const QString& text) {
+        QWidget* target = Focused();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClicks(target, text);
+        QTest::keyClick(target, Qt::Key_Tab);
+    }
+
+    static QStringList Lines(const QPlainTextEdit* pane) {
+        const QString text = pane->toPlainText();
+        return text.isEmpty() ? QStringList{} : text.split(QLatin1Char('\n'));
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+// The examples that fill every field: team A at home against team B in the
+// season table, and the two five-game grids. Typed in tab order starting in
+// Edit1, with the opinion switch off (Tab after Edit12 lands on Button1).
+inline const QStringList kSeasonInTabOrder = {"10", "10", "6", "3", "2",  "3",
+                                             "2",  "4",  "18", "12", "9", "15"};
+inline const QStringList kLastFiveInTabOrder = {"2", "1", "0", "0", "3", "1", "1",
+                                               "2", "1", "1", "0", "1", "1", "1",
+                                               "2", "0", "0", "2", "1", "3"};

@@ -1,0 +1,74 @@
+#include "controls/check_box_accessible.h"
+
+#include "controls/vekCheckBox.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace vek {
+
+namespace {
+
+class CheckBoxAccessible : public QAccessibleWidget {
+public:
+    explicit CheckBoxAccessible(TvekCheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Box()->Checked();
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && Box()->accessibleName().isEmpty())
+            return Box()->Caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == toggleAction() && Box()->isEnabled())
+            Box()->Click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    TvekCheckBox* Box() const { return static_cast<TvekCheckBox*>(widget()); }
+};
+
+QAccessibleInterface* CheckBoxFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TvekCheckBox") && object && object->isWidgetType())
+        return new CheckBoxAccessible(static_cast<TvekCheckBox*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallCheckBoxAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(CheckBoxFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void AnnounceCheckedChange(TvekCheckBox& box)
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(&box, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace vek

@@ -1,0 +1,101 @@
+#include "forecast/extended_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace skorvik {
+namespace {
+
+constexpr double kMaxDouble = std::numeric_limits<double>::max();
+
+struct FaultCase {
+    const char* name;
+    Checked<double> (*step)();
+    Fault expected;
+};
+
+void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+
+class StepFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(StepFaults, StopWithTheirKind) {
+    const Checked<double> result = GetParam().step();
+    ASSERT_FALSE(result.ok()) << "stored " << result.value();
+    EXPECT_EQ(result.fault(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StepFaults,
+    ::testing::Values(
+        FaultCase{"OneByZero", [] { return DivideAndStore(1.0L, 0.0L); },
+                  Fault::DivisionByZero},
+        FaultCase{"NegativeByNegativeZero", [] { return DivideAndStore(-5.0L, -0.0L); },
+                  Fault::DivisionByZero},
+        FaultCase{"ZeroByZero", [] { return DivideAndStore(0.0L, 0.0L); },
+                  Fault::InvalidOperation},
+        FaultCase{"NegativeZeroByZero", [] { return DivideAndStore(-0.0L, 0.0L); },
+                  Fault::InvalidOperation},
+        FaultCase{"NaNOperand",
+                  [] { return DivideAndStore(std::numeric_limits<long double>::quiet_NaN(), 1.0L); },
+                  Fault::InvalidOperation},
+        FaultCase{"QuotientBeyondDoubleRange", [] { return DivideAndStore(1e308L, 1e-10L); },
+                  Fault::Overflow},
+        // Finite in extended, too large once stored as a double.
+        FaultCase{"FiniteExtendedOverflowsWhenStored",
+                  [] { return StoreDouble(static_cast<long double>(kMaxDouble) * 2.0L); },
+                  Fault::Overflow},
+        FaultCase{"NegativeOverflowWhenStored",
+                  [] { return StoreDouble(static_cast<long double>(-kMaxDouble) * 1.19L); },
+                  Fault::Overflow},
+        FaultCase{"NaNResult",
+                  [] { return StoreDouble(std::numeric_limits<long double>::quiet_NaN()); },
+                  Fault::InvalidOperation}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StepResults, AreRoundedToTheNearestDouble) {
+    // Just above the largest double, but nearer to it than to the next power
+    // of two: rounding gives the largest double, which is no overflow.
+    const long double justAbove =
+        static_cast<long double>(kMaxDouble) * (1.0L + 0x1p-60L);
+    const Checked<double> nearMax = StoreDouble(justAbove);
+    ASSERT_TRUE(nearMax.ok());
+    EXPECT_EQ(nearMax.value(), kMaxDouble);
+
+    const Checked<double> third = DivideAndStore(1.0L, 3.0L);
+    ASSERT_TRUE(third.ok());
+    EXPECT_EQ(third.value(), 1.0 / 3.0);
+}
+
+TEST(StepResults, UnderflowIsNoFault) {
+    const Checked<double> denormal = DivideAndStore(1e-300L, 1e10L);
+    ASSERT_TRUE(denormal.ok());
+    EXPECT_EQ(std::fpclassify(denormal.value()), FP_SUBNORMAL);
+
+    const Checked<double> flushed = DivideAndStore(1e-300L, 1e300L);
+    ASSERT_TRUE(flushed.ok());
+    EXPECT_EQ(flushed.value(), 0.0);
+}
+
+TEST(CheckedRounding, FaultsOutsideThe64BitRange) {
+    const Checked<std::int64_t> inRange = CheckedRound(-2.5L);
+    ASSERT_TRUE(inRange.ok());
+    EXPECT_EQ(inRange.value(), -2);
+
+    const Checked<std::int64_t> beyond = CheckedRound(1e19L);
+    ASSERT_FALSE(beyond.ok());
+    EXPECT_EQ(beyond.fault(), Fault::InvalidOperation);
+}
+
+TEST(Magnitude, CoversTheLowest64BitNumber) {
+    EXPECT_EQ(Magnitude(0), 0u);
+    EXPECT_EQ(Magnitude(-7), 7u);
+    EXPECT_EQ(Magnitude(7), 7u);
+    EXPECT_EQ(Magnitude(std::numeric_limits<std::int64_t>::min()), 9223372036854775808u);
+}
+
+}  // namespace
+}  // namespace skorvik

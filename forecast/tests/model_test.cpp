@@ -1,0 +1,166 @@
+#include "forecast/model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace skorvik {
+namespace {
+
+// games, wins, draws, losses, goals scored, goals conceded
+constexpr TeamRecord kRecordA{10, 6, 2, 2, 18, 9};
+constexpr TeamRecord kRecordB{10, 3, 3, 4, 12, 15};
+
+Forecast RunOk(const TeamRecord& home, const TeamRecord& away,
+               Opinion opinion = Opinion::None) {
+    const Checked<Forecast> forecast =
+        RunForecastModel(home, away, opinion, kSeasonAwayStrongerFactor);
+    EXPECT_TRUE(forecast.ok());
+    return forecast.ok() ? forecast.value() : Forecast{};
+}
+
+TEST(ForecastModel, SeasonExampleInDetail) {
+    const Forecast forecast = RunOk(kRecordA, kRecordB);
+    // 2.7 * (3.7 / 3.78) + 0.2 and 1.08 * (2.08 / 3.78) - 0.2
+    EXPECT_NEAR(forecast.homeEstimate, 2.842857142857143, 1e-15);
+    EXPECT_NEAR(forecast.awayEstimate, 0.3942857142857143, 1e-15);
+    EXPECT_EQ(forecast.shownHomeScore, 3u);
+    EXPECT_EQ(forecast.shownAwayScore, 0u);
+    EXPECT_EQ(forecast.homePointsPerGame, 2.0);
+    EXPECT_EQ(forecast.awayPointsPerGame, 1.2);
+    EXPECT_EQ(forecast.homeWinChance, 67.0);
+    EXPECT_EQ(forecast.awayWinChance, 40.0);
+}
+
+TEST(ForecastModel, OpinionRaisesOnlyTheLowerFavouredEstimate) {
+    const Forecast plain = RunOk(kRecordA, kRecordB);
+    const Forecast awayStronger = RunOk(kRecordA, kRecordB, Opinion::AwayStronger);
+    EXPECT_EQ(awayStronger.homeEstimate, plain.homeEstimate);
+    EXPECT_NEAR(awayStronger.awayEstimate, 0.4573714285714286, 1e-15);
+    // The home estimate is already the higher: nothing to raise.
+    EXPECT_EQ(RunOk(kRecordA, kRecordB, Opinion::HomeStronger).homeEstimate, plain.homeEstimate);
+    EXPECT_EQ(RunOk(kRecordA, kRecordB, Opinion::Level).homeEstimate, plain.homeEstimate);
+
+    const Forecast reversed = RunOk(kRecordB, kRecordA);
+    EXPECT_EQ(RunOk(kRecordB, kRecordA, Opinion::AwayStronger).awayEstimate,
+              reversed.awayEstimate);
+    EXPECT_NEAR(reversed.homeEstimate, 0.7942857142857143, 1e-15);
+    EXPECT_NEAR(RunOk(kRecordB, kRecordA, Opinion::HomeStronger).homeEstimate, 0.9452, 1e-15);
+    EXPECT_NEAR(RunOk(kRecordB, kRecordA, Opinion::Level).homeEstimate, 0.9054857142857143,
+                1e-15);
+    EXPECT_EQ(RunOk(kRecordB, kRecordA, Opinion::Level).awayEstimate, reversed.awayEstimate);
+}
+
+TEST(ForecastModel, LastFiveUsesItsOwnAwayFactor) {
+    constexpr TeamRecord home{5, 2, 2, 1, 7, 5};
+    constexpr TeamRecord away{5, 1, 1, 3, 4, 7};
+    const Checked<Forecast> season =
+        RunForecastModel(home, away, Opinion::AwayStronger, kSeasonAwayStrongerFactor);
+    const Checked<Forecast> lastFive =
+        RunForecastModel(home, away, Opinion::AwayStronger, kLastFiveAwayStrongerFactor);
+    ASSERT_TRUE(season.ok());
+    ASSERT_TRUE(lastFive.ok());
+    EXPECT_NEAR(season.value().awayEstimate, 0.3732173913043478, 1e-15);
+    EXPECT_NEAR(lastFive.value().awayEstimate, 0.3796521739130435, 1e-15);
+}
+
+// 27 / 40 = 0.675 is stored as 0.67500000000000004441; divided by 3 and
+// multiplied by 100 in extended precision that is 22.50000000000000148, which
+// rounds to 23. In plain double arithmetic the quotient and the product round
+// to exactly 22.5, and the tie goes to the even 22.
+TEST(ForecastModel, WinChanceIsComputedWithoutAnIntermediateDouble) {
+    constexpr TeamRecord fortyGames{40, 6, 9, 25, 40, 40};
+    const Forecast forecast = RunOk(fortyGames, fortyGames);
+    EXPECT_EQ(forecast.homePointsPerGame, 0.675);
+    EXPECT_EQ(forecast.homeWinChance, 23.0);
+
+    volatile double pointsPerGame = 27.0 / 40.0;
+    volatile double third = pointsPerGame / 3.0;
+    const double plainDouble = std::nearbyint(third * 100.0);
+    EXPECT_EQ(plainDouble, 22.0);
+}
+
+TEST(ForecastModel, NothingCapsTheWinChance) {
+    const Forecast forecast = RunOk(TeamRecord{5, 10, 0, 0, 5, 5}, kRecordB);
+    EXPECT_EQ(forecast.homePointsPerGame, 6.0);
+    EXPECT_EQ(forecast.homeWinChance, 200.0);
+}
+
+TEST(ForecastModel, NegativeWinChanceShowsItsMagnitude) {
+    const Forecast forecast = RunOk(TeamRecord{10, -3, 0, 0, 10, 10}, kRecordB);
+    EXPECT_EQ(forecast.homePointsPerGame, -0.9);
+    EXPECT_EQ(forecast.homeWinChance, 30.0);
+}
+
+TEST(ForecastModel, AwayTeamWithoutGoalsShowsZeroForANegativeEstimate) {
+    TeamRecord noGoals = kRecordB;
+    noGoals.goalsScored = 0;
+    const Forecast forecast = RunOk(kRecordA, noGoals);
+    EXPECT_NEAR(forecast.awayEstimate, -0.2, 1e-16);
+    EXPECT_EQ(forecast.shownAwayScore, 0u);
+    EXPECT_NEAR(forecast.homeEstimate, 3.9, 1e-15);
+    EXPECT_EQ(forecast.shownHomeScore, 4u);
+}
+
+// 32-bit arithmetic would wrap 3 x wins + draws and the shown score; here
+// both keep their full value.
+TEST(ForecastModel, ValuesPast32BitsDoNotWrap) {
+    constexpr TeamRecord manyWins{1, 2147483647, 2147483647, 0, 1, 1};
+    const Forecast chances = RunOk(manyWins, manyWins);
+    EXPECT_EQ(chances.homePointsPerGame, 8589934588.0);
+    EXPECT_EQ(chances.homeWinChance, 286331152933.0);
+
+    constexpr TeamRecord prolific{1, 0, 0, 0, 2147483647, 1};
+    constexpr TeamRecord leaky{1, 0, 0, 0, 1, 2};
+    const Forecast scores = RunOk(prolific, leaky);
+    EXPECT_EQ(scores.shownHomeScore, 4294967294u);
+}
+
+struct ModelFaultCase {
+    const char* name;
+    TeamRecord home;
+    TeamRecord away;
+    Fault expected;
+};
+
+void PrintTo(const ModelFaultCase& row, std::ostream* out) { *out << row.name; }
+
+class ModelFaults : public ::testing::TestWithParam<ModelFaultCase> {};
+
+TEST_P(ModelFaults, StopTheForecast) {
+    const ModelFaultCase& row = GetParam();
+    for (const Opinion opinion :
+         {Opinion::None, Opinion::HomeStronger, Opinion::AwayStronger, Opinion::Level}) {
+        const Checked<Forecast> forecast =
+            RunForecastModel(row.home, row.away, opinion, kSeasonAwayStrongerFactor);
+        ASSERT_FALSE(forecast.ok());
+        EXPECT_EQ(forecast.fault(), row.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ModelFaults,
+    ::testing::Values(
+        ModelFaultCase{"HomeGamesZero", {0, 6, 2, 2, 18, 9}, kRecordB, Fault::DivisionByZero},
+        ModelFaultCase{"HomeGamesAndGoalsZero", {0, 0, 0, 0, 0, 0}, kRecordB,
+                       Fault::InvalidOperation},
+        ModelFaultCase{"AwayGamesZero", kRecordA, {0, 3, 3, 4, 12, 15}, Fault::DivisionByZero},
+        ModelFaultCase{"NeitherTeamScored", {10, 6, 2, 2, 0, 9}, {10, 3, 3, 4, 0, 15},
+                       Fault::DivisionByZero},
+        ModelFaultCase{"NeitherTeamConceded", {10, 6, 2, 2, 18, 0}, {10, 3, 3, 4, 12, 0},
+                       Fault::DivisionByZero},
+        ModelFaultCase{"OneTeamNeitherScoredNorConceded", {10, 6, 2, 2, 0, 0}, kRecordB,
+                       Fault::DivisionByZero},
+        // Expected goals -1 and 1: the home weight is 0 / 0.
+        ModelFaultCase{"ExpectedGoalsCancelOut", {1, 0, 0, 0, -1, -1}, {1, 0, 0, 0, -1, 1},
+                       Fault::InvalidOperation},
+        // Expected goals -15075.557... and 15075.557... differ by 1.8e-12, so
+        // the home estimate is about 1.25e20, past the 64-bit range.
+        ModelFaultCase{"ShownScoreBeyond64Bits", {19, 0, 0, 0, 4041, 3615},
+                       {17, 0, 0, 0, 1347, -1205}, Fault::InvalidOperation}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace skorvik

@@ -1,9 +1,8 @@
 // Drives the program's real window from outside, with no hook in the program:
 // runs the program's own window start-up (RunMainWindow) and, at the window's
-// first paint, either closes it at once (start-up measurement), or, with
-// --forecast, types both tables, turns the opinion switch on, presses
-// "Вычислить", checks that both panes hold a six-line report, and closes it
-// (the memory check runs this under valgrind).
+// first paint, types both tables, turns the opinion switch on, presses
+// "Вычислить", checks that both panes hold a six-line report, and closes the
+// window. The memory check runs this under valgrind.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,7 +10,6 @@
 #include <QTest>
 
 #include <cstdio>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -59,13 +57,10 @@ bool ComputeThroughTheWindow(TForm1& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool forecast = argc > 1 && std::strcmp(argv[1], "--forecast") == 0;
     QApplication application(argc, argv);
-    bool computed = !forecast;
-    WatchFirstPaint([forecast, &computed](QWidget& window) {
-        if (forecast) {
-            if (auto* form = qobject_cast<TForm1*>(&window)) computed = ComputeThroughTheWindow(*form);
-        }
+    bool computed = false;
+    WatchFirstPaint([&computed](QWidget& window) {
+        if (auto* form = qobject_cast<TForm1*>(&window)) computed = ComputeThroughTheWindow(*form);
         window.close();
     });
     const int loop = RunMainWindow();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Memory check of the real window: runs the window driver (bench/window_session
-# --forecast: the program's own window start-up, both tables typed in, the
+# Memory check of the real window: runs the window driver (bench/window_session:
+# the program's own window start-up, both tables typed in, the
 # opinion switch turned on, "Вычислить" pressed, the window closed) under
 # valgrind's memcheck. Fails on any memory error and on any block definitely
 # or indirectly lost, apart from the toolkit's one-time allocations named in
@@ -28,8 +28,8 @@ run() {
     local name=$1
     shift
     local log="$logs/memcheck-$name.log"
-    echo "memcheck ($name): $driver --forecast"
-    if "$@" "${memcheck[@]}" --log-file="$log" "$driver" --forecast >/dev/null; then
+    echo "memcheck ($name): $driver"
+    if "$@" "${memcheck[@]}" --log-file="$log" "$driver" >/dev/null; then
         grep -E 'ERROR SUMMARY|definitely lost|indirectly lost' "$log" | sed 's/^==[0-9]*== */  /'
     else
         echo "memcheck ($name): FAILED, see $log" >&2

@@ -113,23 +113,30 @@ BENCHMARK(ToCharsGeneral15);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions, the median of the repetitions; else the one run.
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            } else if (run.run_type == Run::RT_Iteration) {
+                times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {
-        const auto base = times_.find("ToChars");
-        if (base == times_.end()) return;
+        const auto& times = medians_.empty() ? times_ : medians_;
+        const auto base = times.find("ToChars");
+        if (base == times.end()) return;
         std::printf("\nwriting rules against std::to_chars on the same doubles (CPU time):\n");
         for (const char* name : {"Patterned", "General", "ToCharsGeneral15"}) {
-            const auto it = times_.find(name);
-            if (it != times_.end()) std::printf("  %-18s %5.2fx\n", name, it->second / base->second);
+            const auto it = times.find(name);
+            if (it != times.end()) std::printf("  %-18s %5.2fx\n", name, it->second / base->second);
         }
     }
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> medians_;
 };
 
 }  // namespace

@@ -1,13 +1,10 @@
 # Optional sanitizer build: -DSKORVIK_SANITIZE=ON turns on AddressSanitizer and
 # UndefinedBehaviorSanitizer for every target of the project. Undefined
 # behaviour stops the program at once instead of printing and carrying on, so
-# a test that triggers it fails.
-#
-# Tests that start the toolkit leave its one-time allocations for the process
-# exit to reclaim; cmake/lsan.supp names each of them. Run the tests of such a
-# build with the options that scripts/ci-stress.sh exports:
-#   LSAN_OPTIONS=suppressions=<repo>/cmake/lsan.supp
-#   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# a test that triggers it fails. Leak checking stays on for every test, the
+# widget tests included: on the offscreen platform they leave nothing behind,
+# so no suppression is needed. scripts/ci-stress.sh runs the whole suite of
+# such a build.
 option(SKORVIK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 if(SKORVIK_SANITIZE)

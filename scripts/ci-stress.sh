@@ -29,7 +29,6 @@ cmake -S "$root" -B "$stress/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=ON -DSKORVIK_SANITIZE=ON -DSKORVIK_FUZZ=ON
 cmake --build "$stress/sanitize" --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
-LSAN_OPTIONS=suppressions=$root/cmake/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$stress/sanitize" --output-on-failure --parallel "$jobs"
 
@@ -42,9 +41,12 @@ ctest --test-dir "$stress/fuzz" -L fuzz --output-on-failure
 "$root/scripts/fuzz-long.sh" --build "$stress/fuzz" --seconds "$seconds"
 
 step "3/3 memory check of the real window"
-cmake -S "$root" -B "$stress/memcheck" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=OFF -DSKORVIK_BENCH=ON
-cmake --build "$stress/memcheck" --parallel "$jobs" --target window_session
-MEMCHECK_LOG_DIR="$stress/memcheck" "$root/valgrind/memcheck.sh" "$stress/memcheck/bench/window_session"
+# The normal build (the README's test command) already holds the program's
+# libraries; only the driver is added to it. Without one, a build of its own.
+memcheck_build=${SKORVIK_BUILD_DIR:-$root/build}
+[ -f "$memcheck_build/CMakeCache.txt" ] || memcheck_build=$stress/memcheck
+cmake -S "$root" -B "$memcheck_build" -DSKORVIK_BENCH=ON
+cmake --build "$memcheck_build" --parallel "$jobs" --target window_session
+MEMCHECK_LOG_DIR="$stress/memcheck" "$root/valgrind/memcheck.sh" "$memcheck_build/bench/window_session"
 
 step "all passed"

@@ -1,5 +1,6 @@
 #include "app/TRadioGroup.h"
 
+#include <QPainter>
 #include <QRadioButton>
 
 namespace {
@@ -7,6 +8,16 @@ constexpr int kItemLeft = 8;
 constexpr int kFirstItemTop = 14;
 constexpr int kItemWidth = 207;
 constexpr int kItemHeight = 21;
+constexpr int kCaptionLeft = 8;
+
+// The whole 207 x 21 item answers the mouse, not only its circle and text.
+class TGroupButton : public QRadioButton {
+public:
+    TGroupButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 }  // namespace
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
@@ -14,7 +25,7 @@ TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
 }
 
 QRadioButton* TRadioGroup::AddItem(const QString& text) {
-    auto* button = new QRadioButton(text, this);
+    QRadioButton* button = new TGroupButton(text, this);
     button->setGeometry(kItemLeft, kFirstItemTop + Count() * kItemHeight, kItemWidth,
                         kItemHeight);
     button->setAutoExclusive(true);
@@ -52,4 +63,25 @@ void TRadioGroup::UpdateTabStops() {
     // here the group is then skipped, as it has no choice to land on.
     for (QRadioButton* button : buttons_)
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TRadioGroup::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor highlight = palette().color(QPalette::Light);
+    painter.setPen(shadow);
+    painter.drawRect(frame.adjusted(0, 0, -2, -2));
+    painter.setPen(highlight);
+    painter.drawRect(frame.adjusted(1, 1, -1, -1));
+
+    if (title().isEmpty())
+        return;
+    const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2,
+                        metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
 }

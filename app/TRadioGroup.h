@@ -11,6 +11,10 @@ class QRadioButton;
 // Keyboard: only the selected button is a tab stop (none while nothing is
 // selected); the arrow keys move the selection within the group. Disabling
 // the group greys and disables every button and keeps the selection.
+//
+// Drawn as an etched frame whose top line runs through the middle of the
+// caption, the caption standing on it 8 pixels from the left, so the items
+// at their fixed places sit inside the frame.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 
@@ -28,6 +32,9 @@ public:
     // Selects that item's button and clears the previous one; any index
     // outside 0 .. Count()-1 selects none.
     void SetItemIndex(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void UpdateTabStops();

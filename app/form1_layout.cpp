@@ -14,7 +14,7 @@ constexpr bool kHand = true;
 constexpr bool kArrow = false;
 
 // clang-format off
-constexpr Form1ControlSpec kLayout[] = {
+constexpr Form1ControlRow kLayout[] = {
     // Season table headings
     {&TForm1::Label1,  "Label1",  {16, 56, 43, 13},  "Хозяева", 0, {}, kArrow},
     {&TForm1::Label2,  "Label2",  {16, 80, 29, 13},  "Гости",   0, {}, kArrow},
@@ -117,6 +117,6 @@ constexpr Form1RadioItem kRadioGroup1Items[] = {
 
 }  // namespace
 
-std::span<const Form1ControlSpec> Form1Layout() { return kLayout; }
+std::span<const Form1ControlRow> Form1Layout() { return kLayout; }
 
 std::span<const Form1RadioItem> RadioGroup1Items() { return kRadioGroup1Items; }

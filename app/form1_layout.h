@@ -22,7 +22,7 @@ struct Form1Geometry {
     int height;  // window font gives and are not applied
 };
 
-struct Form1ControlSpec {
+struct Form1ControlRow {
     Form1Member member;
     std::string_view name;          // member name and Qt objectName
     Form1Geometry geometry;         // in the window's client area
@@ -33,7 +33,7 @@ struct Form1ControlSpec {
 };
 
 // The window's controls in the order they are created.
-std::span<const Form1ControlSpec> Form1Layout();
+std::span<const Form1ControlRow> Form1Layout();
 
 struct Form1RadioItem {
     std::string_view text;

@@ -33,34 +33,34 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QRect GeometryOf(const Form1ControlSpec& spec) {
-    const Form1Geometry& g = spec.geometry;
+QRect GeometryOf(const Form1ControlRow& row) {
+    const Form1Geometry& g = row.geometry;
     return {g.left, g.top, g.width, g.height};
 }
 
-void SetCommon(QWidget& control, const Form1ControlSpec& spec) {
-    control.setObjectName(FromUtf8(spec.name));
-    if (!spec.accessibleName.empty())
-        control.setAccessibleName(FromUtf8(spec.accessibleName));
-    if (spec.pointingHandCursor)
+void SetCommon(QWidget& control, const Form1ControlRow& row) {
+    control.setObjectName(FromUtf8(row.name));
+    if (!row.accessibleName.empty())
+        control.setAccessibleName(FromUtf8(row.accessibleName));
+    if (row.pointingHandCursor)
         control.setCursor(Qt::PointingHandCursor);
 }
 
-void Configure(QLabel& label, const Form1ControlSpec& spec) {
+void Configure(QLabel& label, const Form1ControlRow& row) {
     label.setTextFormat(Qt::PlainText);
-    label.setText(FromUtf8(spec.text));
-    label.move(spec.geometry.left, spec.geometry.top);
+    label.setText(FromUtf8(row.text));
+    label.move(row.geometry.left, row.geometry.top);
     label.adjustSize();
 }
 
-void Configure(QLineEdit& edit, const Form1ControlSpec& spec) {
+void Configure(QLineEdit& edit, const Form1ControlRow& row) {
     // Qt's line edit already selects all its text when entered by Tab or
     // Shift+Tab and not when entered by a mouse click.
-    edit.setGeometry(GeometryOf(spec));
+    edit.setGeometry(GeometryOf(row));
 }
 
-void Configure(QPlainTextEdit& pane, const Form1ControlSpec& spec) {
-    pane.setGeometry(GeometryOf(spec));
+void Configure(QPlainTextEdit& pane, const Form1ControlRow& row) {
+    pane.setGeometry(GeometryOf(row));
     pane.setFont(PaneFont());
     QPalette palette = pane.palette();
     palette.setColor(QPalette::Base, kPaneColour);
@@ -73,32 +73,32 @@ void Configure(QPlainTextEdit& pane, const Form1ControlSpec& spec) {
     pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane.setTabChangesFocus(true);
-    pane.setPlainText(FromUtf8(spec.text));
+    pane.setPlainText(FromUtf8(row.text));
 }
 
-void Configure(TButton& button, const Form1ControlSpec& spec) {
-    button.setGeometry(GeometryOf(spec));
-    button.setText(FromUtf8(spec.text));
+void Configure(TButton& button, const Form1ControlRow& row) {
+    button.setGeometry(GeometryOf(row));
+    button.setText(FromUtf8(row.text));
 }
 
-void Configure(TRadioGroup& group, const Form1ControlSpec& spec) {
-    group.setGeometry(GeometryOf(spec));
-    group.setTitle(FromUtf8(spec.text));
+void Configure(TRadioGroup& group, const Form1ControlRow& row) {
+    group.setGeometry(GeometryOf(row));
+    group.setTitle(FromUtf8(row.text));
     for (const Form1RadioItem& item : RadioGroup1Items()) {
         QRadioButton* button = group.AddItem(FromUtf8(item.text));
         button->setAccessibleName(FromUtf8(item.accessibleName));
     }
 }
 
-void Configure(TBevel& bevel, const Form1ControlSpec& spec) {
-    bevel.setGeometry(GeometryOf(spec));
+void Configure(TBevel& bevel, const Form1ControlRow& row) {
+    bevel.setGeometry(GeometryOf(row));
 }
 
-void Configure(TvekCheckBox& box, const Form1ControlSpec& spec) {
-    box.setGeometry(GeometryOf(spec));
+void Configure(TvekCheckBox& box, const Form1ControlRow& row) {
+    box.setGeometry(GeometryOf(row));
     box.SetGroupIndex(0);
     box.SetChecked(false);
-    box.SetCaption(FromUtf8(spec.text));
+    box.SetCaption(FromUtf8(row.text));
 }
 
 // The widgets that take part in Tab and Shift+Tab, in tab order. A radio
@@ -106,12 +106,12 @@ void Configure(TvekCheckBox& box, const Form1ControlSpec& spec) {
 // business.
 std::vector<QWidget*> TabChain(TForm1& form) {
     std::vector<std::pair<int, QWidget*>> numbered;
-    for (const Form1ControlSpec& spec : Form1Layout()) {
-        if (spec.tabOrder == 0)
+    for (const Form1ControlRow& row : Form1Layout()) {
+        if (row.tabOrder == 0)
             continue;
         QWidget* control = std::visit([&](auto member) -> QWidget* { return form.*member; },
-                                      spec.member);
-        numbered.emplace_back(spec.tabOrder, control);
+                                      row.member);
+        numbered.emplace_back(row.tabOrder, control);
     }
     std::sort(numbered.begin(), numbered.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -149,16 +149,16 @@ TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
     setFont(WindowFont());
     setFixedSize(kForm1ClientWidth, kForm1ClientHeight);
 
-    for (const Form1ControlSpec& spec : Form1Layout()) {
+    for (const Form1ControlRow& row : Form1Layout()) {
         std::visit(
             [&](auto member) {
                 using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
                 auto* control = new Control(this);
                 this->*member = control;
-                SetCommon(*control, spec);
-                Configure(*control, spec);
+                SetCommon(*control, row);
+                Configure(*control, row);
             },
-            spec.member);
+            row.member);
     }
 
     const std::vector<QWidget*> chain = TabChain(*this);

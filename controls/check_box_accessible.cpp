@@ -52,6 +52,8 @@ QAccessibleInterface* CheckBoxFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
+AnnouncementSink sink = &QAccessible::updateAccessibility;
+
 } // namespace
 
 void InstallCheckBoxAccessibility()
@@ -68,7 +70,20 @@ void AnnounceCheckedChange(TvekCheckBox& box)
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(&box, changed);
-    QAccessible::updateAccessibility(&event);
+    sink(&event);
+}
+
+void AnnounceNameChange(TvekCheckBox& box)
+{
+    QAccessibleEvent event(&box, QAccessible::NameChanged);
+    sink(&event);
+}
+
+AnnouncementSink SetAnnouncementSink(AnnouncementSink replacement)
+{
+    const AnnouncementSink previous = sink;
+    sink = replacement;
+    return previous;
 }
 
 } // namespace vek

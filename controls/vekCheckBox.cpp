@@ -11,7 +11,6 @@
 #include "controls/paint_buffer.h"
 #include "controls/style_clamp.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -133,8 +132,7 @@ void TvekCheckBox::SetCaption(const QString& caption)
     if (autoSize_ && testAttribute(Qt::WA_WState_Created))
         FitToContent();
     update();
-    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
+    vek::AnnounceNameChange(*this);
 }
 
 QColor TvekCheckBox::Color() const

@@ -64,6 +64,10 @@ public:
     void SetStyle(int value);
 
     // The caption is drawn as one line of plain text ("&" is not a mnemonic).
+    // A new caption refits while AutoSize only once the widget is created
+    // (Qt::WA_WState_Created, set when its window is first shown); a new font,
+    // the box's own or one inherited from the parent, refits while AutoSize
+    // at any time.
     QString Caption() const;
     void SetCaption(const QString& caption);
 

@@ -10,7 +10,7 @@ namespace skorvik {
 
 DecimalForm EighteenDigits(double value) {
     DecimalForm form;
-    if (value == 0.0) return form;  // either sign
+    if (value == 0.0 || !std::isfinite(value)) return form;
     form.negative = std::signbit(value);
     // to_chars with a precision gives the exactly rounded digits (nearest,
     // tie to even) independent of the C locale: "d.ddddddddddddddddde+XX".

@@ -6,7 +6,8 @@
 //   0.5   -> "5",    E = 0     0.004 -> "4", E = -2
 //   zero of either sign -> "", E = 0, positive
 //
-// EighteenDigits gives exactly 18 digits (trailing zeros kept): the leading
+// EighteenDigits takes a finite value (an infinity or NaN gives zero) and
+// gives exactly 18 digits (trailing zeros kept): the leading
 // digits of the double's exact value, the 18th rounded to nearest with a tie
 // going to the even digit. A carry past the first digit gives 1 and zeros
 // with E one larger.

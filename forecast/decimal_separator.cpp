@@ -1,4 +1,4 @@
-#include "forecast/forecast.h"
+#include "forecast/decimal_separator.h"
 
 namespace skorvik {
 namespace {

@@ -26,11 +26,14 @@
 // losses are counted from the pairs, goals summed.
 //
 // The separator is the one UTF-8 character written before decimals; any
-// other text (empty, several characters) is taken as ".".
+// other text (empty, several characters) is taken as "."; DecimalSeparatorFrom
+// (decimal_separator.h) turns a locale's decimal point into one.
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "forecast/decimal_separator.h"
 
 namespace skorvik {
 
@@ -47,10 +50,5 @@ Report SeasonForecast(const std::array<std::string, 12>& edits, Opinion opinion,
 
 Report LastFiveForecast(const std::array<std::string, 20>& edits, Opinion opinion,
                         std::string_view separator) noexcept;
-
-// The locale's decimal point when it is exactly one UTF-8 character, else ".".
-//   "." -> "."   "," -> ","   "٫" -> "٫"   "" -> "."   ",," -> "."
-//   a malformed UTF-8 sequence -> "."
-std::string DecimalSeparatorFrom(std::string_view localeDecimalPoint);
 
 }  // namespace skorvik

@@ -1,5 +1,7 @@
 #include "forecast/general_real_writing.h"
 
+#include <cmath>
+
 #include "forecast/decimal_form.h"
 #include "forecast/whole_number_writing.h"
 
@@ -41,6 +43,8 @@ std::string SmallLayout(const DecimalForm& form, std::string_view separator) {
 }  // namespace
 
 std::string WriteReal(double value, std::string_view separator) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     const DecimalForm form = MakeDecimalForm(value, std::nullopt, kSignificantDigits);
     if (form.digits.empty()) return "0";
     std::string text = form.negative ? "-" : "";

@@ -9,6 +9,8 @@
 //   otherwise                         -> plain digits, separator only if
 //                                        decimals remain
 // `separator` is one UTF-8 character, written where the decimals begin.
+// The forecasts never pass an infinity or NaN; should one arrive it is
+// written "INF", "-INF" or "NAN" rather than as a number.
 //
 //   2 -> "2"          1.2 -> "1.2"        1/3 -> "0.333333333333333"
 //   2/3 -> "0.666666666666667"            5/3 -> "1.66666666666667"

@@ -23,7 +23,7 @@ Checked<double> WinChanceStep(double pointsPerGame) {
     const long double percent = static_cast<long double>(pointsPerGame) / 3.0L * 100.0L;
     const Checked<std::int64_t> rounded = CheckedRound(percent);
     if (!rounded.ok()) return rounded.fault();
-    // A magnitude up to 2^63 is held as the nearest double, as an x87 store would.
+    // A magnitude up to 2^63 is held as the nearest double.
     return static_cast<double>(Magnitude(rounded.value()));
 }
 
@@ -33,41 +33,43 @@ Checked<std::uint64_t> ShownScoreStep(double estimate) {
     return Magnitude(rounded.value());
 }
 
-// Step 15: at most one rule applies, comparing the stored doubles.
-Checked<double> Raised(double estimate, long double factor) {
-    return StoreDouble(static_cast<long double>(estimate) * factor);
-}
-
 struct Estimates {
     double home;
     double away;
 };
 
+// Step 15: at most one rule applies, comparing the stored doubles; equal
+// estimates are never raised.
 Checked<Estimates> ApplyOpinion(Estimates estimates, Opinion opinion,
                                 long double awayStrongerFactor) {
-    Checked<double> raised = 0.0;
+    double* raisedEstimate = nullptr;
+    long double factor = 1.0L;
     switch (opinion) {
         case Opinion::HomeStronger:
-            if (!(estimates.home < estimates.away)) return estimates;
-            raised = Raised(estimates.home, kHomeStrongerFactor);
-            if (!raised.ok()) return raised.fault();
-            estimates.home = raised.value();
-            return estimates;
+            if (estimates.home < estimates.away) {
+                raisedEstimate = &estimates.home;
+                factor = kHomeStrongerFactor;
+            }
+            break;
         case Opinion::AwayStronger:
-            if (!(estimates.home > estimates.away)) return estimates;
-            raised = Raised(estimates.away, awayStrongerFactor);
-            if (!raised.ok()) return raised.fault();
-            estimates.away = raised.value();
-            return estimates;
+            if (estimates.home > estimates.away) {
+                raisedEstimate = &estimates.away;
+                factor = awayStrongerFactor;
+            }
+            break;
         case Opinion::Level:
-            if (!(estimates.home < estimates.away)) return estimates;
-            raised = Raised(estimates.home, kLevelFactor);
-            if (!raised.ok()) return raised.fault();
-            estimates.home = raised.value();
-            return estimates;
+            if (estimates.home < estimates.away) {
+                raisedEstimate = &estimates.home;
+                factor = kLevelFactor;
+            }
+            break;
         case Opinion::None:
             break;
     }
+    if (raisedEstimate == nullptr) return estimates;
+    const Checked<double> raised = StoreDouble(static_cast<long double>(*raisedEstimate) * factor);
+    if (!raised.ok()) return raised.fault();
+    *raisedEstimate = raised.value();
     return estimates;
 }
 

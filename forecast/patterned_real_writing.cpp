@@ -1,5 +1,7 @@
 #include "forecast/patterned_real_writing.h"
 
+#include <cmath>
+
 #include "forecast/decimal_form.h"
 #include "forecast/general_real_writing.h"
 
@@ -11,6 +13,7 @@ constexpr int kDecimals = 3;
 }  // namespace
 
 std::string WritePatterned(double value, std::string_view separator) {
+    if (!std::isfinite(value)) return WriteReal(value, separator);
     const DecimalForm form = MakeDecimalForm(value, kDecimals, kDecimalFormDigits);
     if (form.exponent > kDecimalFormDigits) return WriteReal(value, separator);
 

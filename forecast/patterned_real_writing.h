@@ -6,7 +6,8 @@
 // to even) are cut after the third decimal, a dropped 5 or more rounding away
 // from zero. A value that the cut turns into zero has no sign. A magnitude of
 // 1e18 or more is written by WriteReal instead. No group separators.
-// `separator` is one UTF-8 character.
+// `separator` is one UTF-8 character. An infinity or NaN is written as
+// WriteReal writes it.
 //
 //   1.5 -> "1.500"      2.842857142857143 -> "2.843"   0.0625 -> "0.063"
 //   -0.0625 -> "-0.063" -0.2 -> "-0.200"    0.0005 -> "0.001"

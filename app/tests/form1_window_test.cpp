@@ -44,22 +44,22 @@ TEST_F(Form1WindowTest, ControlsAreCreatedInTheStatedOrderWithTheirNames) {
 }
 
 TEST_F(Form1WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
-    for (const Form1ControlSpec& spec : Form1Layout()) {
-        SCOPED_TRACE(std::string(spec.name));
+    for (const Form1ControlRow& row : Form1Layout()) {
+        SCOPED_TRACE(std::string(row.name));
         const QWidget* control =
-            std::visit([&](auto member) -> QWidget* { return (*form).*member; }, spec.member);
+            std::visit([&](auto member) -> QWidget* { return (*form).*member; }, row.member);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->objectName(), FromUtf8(spec.name));
+        EXPECT_EQ(control->objectName(), FromUtf8(row.name));
         EXPECT_EQ(control->parentWidget(), form.get());
-        EXPECT_EQ(control->pos(), QPoint(spec.geometry.left, spec.geometry.top));
+        EXPECT_EQ(control->pos(), QPoint(row.geometry.left, row.geometry.top));
         EXPECT_TRUE(form->rect().contains(control->geometry())) << "clipped by the window";
         if (auto* label = qobject_cast<const QLabel*>(control)) {
             // Labels size themselves to their text.
             EXPECT_EQ(label->size(), label->sizeHint());
-            EXPECT_EQ(label->text(), FromUtf8(spec.text));
+            EXPECT_EQ(label->text(), FromUtf8(row.text));
         } else if (qobject_cast<const TvekCheckBox*>(control) == nullptr) {
             // The switch fits itself to glyph and caption; all else is fixed.
-            EXPECT_EQ(control->size(), QSize(spec.geometry.width, spec.geometry.height));
+            EXPECT_EQ(control->size(), QSize(row.geometry.width, row.geometry.height));
         }
     }
     // A few rows checked against the window's own description, not the table.

@@ -58,13 +58,13 @@ void RoundButton(Cell& cell, State state)
 {
     const bool disabled = IsDisabled(state);
     const auto button = Cell::Disc(9, 9, 7.2);
-    cell.FillShape(button, disabled ? Grey236 : Grey212);
+    cell.FillShape(button, disabled ? Grey224 : Grey212);
     if (!disabled) {
         cell.FillShape(Cell::Disc(8, 8, 4.5), Grey224);
         cell.OutlineShape(button, Black);
     }
     if (IsChecked(state))
-        cell.FillShape(Cell::Disc(9, 9, 3.2), disabled ? Grey192 : Grey32);
+        cell.FillShape(Cell::Disc(9, 9, 3.2), disabled ? Grey176 : Grey32);
 }
 
 // Style 3: lime square shaded from its top-left corner; a black ring with a
@@ -257,8 +257,8 @@ void Pushpin(Cell& cell, State state)
         cell.Ball(5, 5, 4.2, head, shine);
         return;
     }
-    cell.FillShape(Cell::Disc(12.5, 13.5, 4.4), disabled ? Grey128 : Grey64);
-    cell.Ball(12, 12, 4.4, head, shine);
+    cell.FillShape(Cell::Disc(12.8, 12.8, 4.1), disabled ? Grey128 : Grey64);
+    cell.Ball(12, 11.5, 4.3, head, shine);
 }
 
 using StyleArt = void (*)(Cell&, State);

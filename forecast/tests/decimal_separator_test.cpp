@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "forecast/forecast.h"
+#include "forecast/decimal_separator.h"
 
 namespace skorvik {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -61,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"CommaExponent", 0.000015, ",", "1,5E-5"},
                       GeneralCase{"CommaWholeUnaffected", 67.0, ",", "67"},
                       GeneralCase{"MultiByteSeparator", 1.2, "\xD9\xAB", "1\xD9\xAB" "2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Never produced by the forecasts, but must not be mistaken for a number.
+INSTANTIATE_TEST_SUITE_P(
+    NotFinite, WritesReal,
+    ::testing::Values(
+        GeneralCase{"Infinity", std::numeric_limits<double>::infinity(), ".", "INF"},
+        GeneralCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), ".", "-INF"},
+        GeneralCase{"NaN", std::numeric_limits<double>::quiet_NaN(), ".", "NAN"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

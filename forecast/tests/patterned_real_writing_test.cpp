@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -55,6 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{"CommaRounded", 2.842857142857143, ",", "2,843"},
                       PatternCase{"CommaNegative", -0.2, ",", "-0,200"},
                       PatternCase{"MultiByteSeparator", 1.5, "\xD9\xAB", "1\xD9\xAB" "500"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    NotFinite, WritesPatterned,
+    ::testing::Values(
+        PatternCase{"Infinity", std::numeric_limits<double>::infinity(), ".", "INF"},
+        PatternCase{"NaN", std::numeric_limits<double>::quiet_NaN(), ".", "NAN"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

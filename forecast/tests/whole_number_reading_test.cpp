@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace skorvik {
@@ -110,6 +112,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectCase{"CyrillicOLookingLikeZero", "1\xD0\x9E"},
                       RejectCase{"Latin1NoBreakSpaceByte", "\xA0" "5"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every 32-bit value written in decimal, and its bit pattern in hex, reads
+// back as itself.
+TEST(ReadsWholeNumberRoundTrip, DecimalAndHexOfRandomValues) {
+    std::mt19937 random(42);
+    for (int i = 0; i < 100000; ++i) {
+        const auto value = static_cast<std::int32_t>(random());
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%X", static_cast<std::uint32_t>(value));
+        ASSERT_EQ(ReadWholeNumber(std::to_string(value)), value);
+        ASSERT_EQ(ReadWholeNumber(hex), value) << hex;
+    }
+}
 
 }  // namespace
 }  // namespace skorvik

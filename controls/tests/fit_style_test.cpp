@@ -1,0 +1,121 @@
+// Style clamping and size fitting, with the built-in sheet, user glyphs and
+// no sheet at all.
+
+#include "sheet_swap.h"
+
+#include "controls/glyph_sheet.h"
+#include "controls/vekCheckBox.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString caption = QStringLiteral("Личное мнение");
+
+QImage Square(int side, QColor colour)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+TEST(CheckBoxStyle, ClampsToTheSheetsStyles)
+{
+    ASSERT_EQ(vek::StyleCount(vek::GlyphSheet()), 14);
+    const std::pair<int, int> cases[] = {{0, 1}, {-5, 1}, {1, 1}, {7, 7}, {14, 14}, {15, 14}, {100, 14}};
+    TvekCheckBox box;
+    EXPECT_EQ(box.Style(), 1);
+    for (auto [asked, kept] : cases) {
+        box.SetStyle(asked);
+        EXPECT_EQ(box.Style(), kept) << "asked for " << asked;
+    }
+}
+
+TEST(CheckBoxStyle, WithoutSheetStyleIsOne)
+{
+    test::SheetSwap noSheet{QImage()};
+    TvekCheckBox box;
+    for (int asked : {9, 0, -2}) {
+        box.SetStyle(asked);
+        EXPECT_EQ(box.Style(), 1) << "asked for " << asked;
+    }
+}
+
+TEST(CheckBoxFit, SheetGlyphsMakeItEighteenHighAndTwentyTwoWiderThanTheCaption)
+{
+    TvekCheckBox box;
+    box.SetCaption(caption);
+    box.FitToContent();
+    const QFontMetrics metrics(box.font());
+    ASSERT_LE(metrics.height(), 16) << "the pinned font should be lower than the glyph";
+    EXPECT_EQ(box.size(), QSize(metrics.horizontalAdvance(caption) + 22, 18));
+
+    box.SetAlignment(taLeftJustify);
+    box.resize(10, 10);
+    box.FitToContent();
+    EXPECT_EQ(box.size(), QSize(metrics.horizontalAdvance(caption) + 22, 18)) << "alignment does not matter";
+
+    box.SetCaption(QString());
+    box.FitToContent();
+    EXPECT_EQ(box.size(), QSize(22, 18));
+}
+
+TEST(CheckBoxFit, UserGlyphsWidenTheGlyphBox)
+{
+    TvekCheckBox box;
+    box.SetCaption(caption);
+    const int captionWidth = QFontMetrics(box.font()).horizontalAdvance(caption);
+
+    box.SetGlyphChecked(Square(24, Qt::red));
+    EXPECT_EQ(box.size(), QSize(captionWidth + 28, 24)) << "setting a glyph fits while AutoSize";
+
+    box.SetGlyphUnChecked(QImage(30, 10, QImage::Format_RGB32));
+    EXPECT_EQ(box.size(), QSize(captionWidth + 34, 24)) << "width and height of different glyphs";
+
+    box.SetGlyphChecked(QImage());
+    box.SetGlyphUnChecked(QImage());
+    EXPECT_TRUE(box.GlyphChecked().isNull());
+    EXPECT_EQ(box.size(), QSize(captionWidth + 22, 18)) << "empty glyphs return to the sheet";
+
+    box.SetAutoSize(false);
+    box.SetGlyphChecked(Square(24, Qt::red));
+    EXPECT_EQ(box.size(), QSize(captionWidth + 22, 18)) << "no fit while AutoSize is off";
+    box.SetAutoSize(true);
+    EXPECT_EQ(box.size(), QSize(captionWidth + 28, 24)) << "turning AutoSize on fits at once";
+}
+
+TEST(CheckBoxFit, TheBoxKeepsItsOwnCopyOfAGlyph)
+{
+    TvekCheckBox box;
+    QImage glyph = Square(20, Qt::red);
+    box.SetGlyphChecked(glyph);
+    glyph.fill(Qt::blue);
+    EXPECT_EQ(box.GlyphChecked().pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST(CheckBoxFit, WithoutSheetOnlyTheCaptionCounts)
+{
+    test::SheetSwap noSheet{QImage()};
+    TvekCheckBox box;
+    box.SetCaption(caption);
+    box.FitToContent();
+    const QFontMetrics metrics(box.font());
+    EXPECT_EQ(box.size(), QSize(metrics.horizontalAdvance(caption) + 4, metrics.height() + 2));
+}
+
+TEST(GlyphSheet, IsLoadedFromTheResourceAndAMissingOneIsEmpty)
+{
+    const QImage& sheet = vek::GlyphSheet();
+    ASSERT_FALSE(sheet.isNull());
+    EXPECT_EQ(sheet.size(), QSize(1008, 18));
+    EXPECT_EQ(sheet.pixel(0, 17), qRgb(255, 0, 255));
+    EXPECT_TRUE(vek::LoadGlyphSheet(QStringLiteral(":/NO_SUCH_SHEET")).isNull());
+    EXPECT_EQ(vek::StyleCount(QImage()), 0);
+    EXPECT_EQ(vek::SheetCell(sheet, 14, 1), QRect(954, 0, 18, 18));
+    EXPECT_EQ(vek::SheetCell(sheet, 1, 2), QRect(36, 0, 18, 18));
+}
+
+} // namespace

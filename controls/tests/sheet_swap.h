@@ -1,0 +1,22 @@
+#pragma once
+
+#include "controls/glyph_sheet.h"
+
+#include <QImage>
+
+namespace test {
+
+// Puts another picture in place of the module's glyph sheet for one test,
+// e.g. a null image for a sheet that failed to load; restores it afterwards.
+class SheetSwap {
+public:
+    explicit SheetSwap(const QImage& replacement) : saved_(vek::GlyphSheet()) { vek::GlyphSheet() = replacement; }
+    ~SheetSwap() { vek::GlyphSheet() = saved_; }
+    SheetSwap(const SheetSwap&) = delete;
+    SheetSwap& operator=(const SheetSwap&) = delete;
+
+private:
+    QImage saved_;
+};
+
+} // namespace test

@@ -1,0 +1,196 @@
+// What makes a check box click, and what does not; focus; when it refits.
+
+#include "check_box_events.h"
+
+#include "controls/vekCheckBox.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::Key;
+using test::Mouse;
+
+TEST(CheckBoxMouse, PressAndReleaseInsideClicksAtTheRelease)
+{
+    TvekCheckBox box;
+    test::ClickLog log(box);
+    Mouse(box, QEvent::MouseButtonPress, {3, 4});
+    EXPECT_EQ(log.count(), 0);
+    Mouse(box, QEvent::MouseButtonRelease, {90, 10});
+    EXPECT_TRUE(box.Checked());
+    EXPECT_EQ(log.count(), 1);
+}
+
+TEST(CheckBoxMouse, ReleaseOutsideOrOtherButtonsDoNotClick)
+{
+    TvekCheckBox box;
+    test::ClickLog log(box);
+    const QPoint outside[] = {{100, 5}, {-1, 5}, {5, 17}, {5, -3}};
+    for (QPoint at : outside) {
+        Mouse(box, QEvent::MouseButtonPress, {5, 5});
+        Mouse(box, QEvent::MouseButtonRelease, at);
+    }
+    Mouse(box, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton);
+    Mouse(box, QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton);
+    Mouse(box, QEvent::MouseButtonRelease, {5, 5});  // no press before it
+    EXPECT_FALSE(box.Checked());
+    EXPECT_EQ(log.count(), 0);
+}
+
+TEST(CheckBoxMouse, DoubleClickTogglesTwiceTheSecondTimeAtThePress)
+{
+    TvekCheckBox box;
+    test::ClickLog log(box);
+    Mouse(box, QEvent::MouseButtonPress, {5, 5});
+    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
+    EXPECT_TRUE(box.Checked());
+    Mouse(box, QEvent::MouseButtonDblClick, {5, 5});
+    EXPECT_FALSE(box.Checked()) << "the second toggle comes with the second press";
+    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
+    EXPECT_FALSE(box.Checked()) << "the release after a double click does not click";
+    EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true, false}));
+
+    // Where the second press also arrives as a press before the double-click
+    // event, it still clicks only once.
+    Mouse(box, QEvent::MouseButtonPress, {5, 5});
+    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
+    Mouse(box, QEvent::MouseButtonPress, {5, 5});
+    Mouse(box, QEvent::MouseButtonDblClick, {5, 5});
+    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
+    EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST(CheckBoxMouse, DisablingForgetsAPendingPress)
+{
+    TvekCheckBox box;
+    Mouse(box, QEvent::MouseButtonPress, {5, 5});
+    box.setEnabled(false);
+    box.setEnabled(true);
+    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
+    EXPECT_FALSE(box.Checked());
+}
+
+TEST(CheckBoxInput, DisabledBoxTakesNoClicksOrKeysButCodeStillSetsIt)
+{
+    TvekCheckBox box;
+    box.setEnabled(false);
+    test::ClickLog log(box);
+    Mouse(box, QEvent::MouseButtonPress, {5, 5});
+    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
+    Mouse(box, QEvent::MouseButtonDblClick, {5, 5});
+    Key(box, QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_FALSE(box.Checked());
+    EXPECT_EQ(log.count(), 0);
+    box.SetChecked(true);
+    EXPECT_TRUE(box.Checked());
+}
+
+TEST(CheckBoxKeyboard, SpaceClicksOnReleaseOnly)
+{
+    TvekCheckBox box;
+    test::ClickLog log(box);
+    Key(box, QEvent::KeyPress, Qt::Key_Space);
+    Key(box, QEvent::KeyRelease, Qt::Key_Space, true);
+    Key(box, QEvent::KeyPress, Qt::Key_Space, true);
+    EXPECT_EQ(log.count(), 0) << "pressing and auto-repeat do nothing";
+    Key(box, QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_TRUE(box.Checked());
+    EXPECT_EQ(log.count(), 1);
+    Key(box, QEvent::KeyRelease, Qt::Key_Return);
+    Key(box, QEvent::KeyRelease, Qt::Key_A);
+    EXPECT_EQ(log.count(), 1) << "other keys do not click";
+}
+
+TEST(CheckBoxKeyboard, OnKeyUpSeesEveryReleaseAndCanCancelTheSpace)
+{
+    TvekCheckBox box;
+    test::ClickLog log(box);
+    std::vector<int> seen;
+    box.OnKeyUp = [&](TvekCheckBox& sender, int& key, Qt::KeyboardModifiers) {
+        EXPECT_EQ(&sender, &box);
+        seen.push_back(key);
+        key = 0;
+    };
+    Key(box, QEvent::KeyRelease, Qt::Key_A);
+    Key(box, QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_EQ(seen, (std::vector<int>{Qt::Key_A, 32}));
+    EXPECT_FALSE(box.Checked());
+    EXPECT_EQ(log.count(), 0);
+
+    box.OnKeyUp = [](TvekCheckBox&, int&, Qt::KeyboardModifiers) {};
+    Key(box, QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_TRUE(box.Checked()) << "a handler that leaves the key alone keeps the click";
+}
+
+TEST(CheckBoxFocus, ClickTakesTheFocusAfterOnClick)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new QLineEdit(&window);
+    auto* box = new TvekCheckBox(&window);
+    layout->addWidget(edit);
+    layout->addWidget(box);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+
+    test::ClickLog log(*box);
+    box->Click();
+    ASSERT_EQ(log.count(), 1);
+    EXPECT_TRUE(log.checkedSeen[0]);
+    EXPECT_FALSE(log.focusedSeen[0]) << "the focus moves after OnClick returns";
+    EXPECT_TRUE(box->hasFocus());
+
+    // A click refused by the rule still moves the focus.
+    box->SetGroupIndex(-1);
+    edit->setFocus();
+    box->Click();
+    EXPECT_TRUE(box->Checked());
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus) << "a tab stop";
+}
+
+TEST(CheckBoxFit, FontChangeFitsEvenBeforeTheBoxIsShown)
+{
+    QWidget parent;
+    auto* box = new TvekCheckBox(&parent);
+    box->SetCaption(QStringLiteral("Личное мнение"));
+    EXPECT_EQ(box->size(), QSize(100, 17)) << "created at 100x17, no fit yet";
+
+    QFont larger = box->font();
+    larger.setPixelSize(20);
+    box->setFont(larger);
+    const QFontMetrics metrics(larger);
+    EXPECT_EQ(box->size(),
+              QSize(metrics.horizontalAdvance(QStringLiteral("Личное мнение")) + 22, metrics.height() + 2));
+
+    box->SetAutoSize(false);
+    box->resize(50, 30);
+    box->setFont(parent.font());
+    EXPECT_EQ(box->size(), QSize(50, 30)) << "no fit while AutoSize is off";
+}
+
+TEST(CheckBoxFit, CaptionChangeFitsOnlyOnceTheBoxIsCreated)
+{
+    QWidget parent;
+    auto* box = new TvekCheckBox(&parent);
+    box->SetCaption(QStringLiteral("Личное мнение"));
+    EXPECT_EQ(box->size(), QSize(100, 17));
+
+    parent.show();
+    ASSERT_TRUE(box->testAttribute(Qt::WA_WState_Created));
+    box->SetCaption(QStringLiteral("Кто сильнее"));
+    const QFontMetrics metrics(box->font());
+    EXPECT_EQ(box->size(), QSize(metrics.horizontalAdvance(QStringLiteral("Кто сильнее")) + 22, 18));
+}
+
+} // namespace

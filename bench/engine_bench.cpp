@@ -112,6 +112,8 @@ BENCHMARK(ToCharsGeneral15);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}  // plain text, fit for a log
+
     void ReportRuns(const std::vector<Run>& runs) override {
         // With repetitions, the median of the repetitions; else the one run.
         for (const auto& run : runs) {

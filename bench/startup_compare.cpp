@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     std::printf("%d starts each, medians\n", rounds);
     std::printf("%-12s %16s %16s %14s\n", "", "first paint ms", "paint+exit ms", "peak RSS MiB");
     std::printf("%-12s %16.1f %16.1f %14.1f\n", "program", program.paint_ms, program.exit_ms, program.peak_mib);
-    std::printf("%-12s %16.1f %16.1f %14.1f\n", "bare window", yardstick.paint_ms, yardstick.exit_ms,
+    std::printf("%-12s %16.1f %16.1f %14.1f\n", "yardstick", yardstick.paint_ms, yardstick.exit_ms,
                 yardstick.peak_mib);
     std::printf("%-12s %15.2fx %15.2fx %13.2fx\n", "ratio", program.paint_ms / yardstick.paint_ms,
                 program.exit_ms / yardstick.exit_ms, program.peak_mib / yardstick.peak_mib);

@@ -8,10 +8,12 @@
 option(SKORVIK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 if(SKORVIK_SANITIZE)
+    # GCC leaves the check of real-to-integer conversions out of "undefined";
+    # the rounding of estimates and win chances needs it.
     set(SKORVIK_SANITIZER_FLAGS
-        -fsanitize=address,undefined
+        -fsanitize=address,undefined,float-cast-overflow
         -fno-omit-frame-pointer
-        -fno-sanitize-recover=undefined)
+        -fno-sanitize-recover=undefined,float-cast-overflow)
     add_compile_options(${SKORVIK_SANITIZER_FLAGS})
     add_link_options(${SKORVIK_SANITIZER_FLAGS})
 endif()

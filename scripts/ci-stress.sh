@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Proof under stress; CI runs it after the README's test command.
+#  1. A build with AddressSanitizer and UndefinedBehaviorSanitizer runs the
+#     whole test suite (the fuzz corpora included, replayed).
+#  2. A clang build of the libFuzzer targets replays the committed corpora and
+#     crash files, then fuzzes each target for a bounded time.
+#  3. Valgrind's memcheck runs the real window: start, a forecast through the
+#     window, close.
+# Build folders go under $SKORVIK_STRESS_DIR (default: build-stress/).
+# $SKORVIK_FUZZ_SECONDS sets the fuzzing time per target (default 60).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+stress=${SKORVIK_STRESS_DIR:-$root/build-stress}
+seconds=${SKORVIK_FUZZ_SECONDS:-60}
+jobs=$(nproc)
+fuzz_targets=(whole_number_reading general_real_writing patterned_real_writing
+              season_forecast last_five_forecast)
+
+step() {
+    echo
+    echo "== ci-stress: $* ($(date -u +%H:%M:%S))"
+}
+
+"$root/scripts/install-deps.sh"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+step "1/3 sanitizer build, whole test suite"
+cmake -S "$root" -B "$stress/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=ON -DSKORVIK_SANITIZE=ON -DSKORVIK_FUZZ=ON
+cmake --build "$stress/sanitize" --parallel "$jobs"
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$stress/sanitize" --output-on-failure --parallel "$jobs"
+
+step "2/3 fuzzing, ${seconds} s per target"
+CC=clang CXX=clang++ cmake -S "$root" -B "$stress/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=ON -DSKORVIK_FUZZ=ON
+cmake --build "$stress/fuzz" --parallel "$jobs" \
+    --target fuzz_oracles_test "${fuzz_targets[@]/#/fuzz_}"
+ctest --test-dir "$stress/fuzz" -L fuzz --output-on-failure
+"$root/scripts/fuzz-long.sh" --build "$stress/fuzz" --seconds "$seconds"
+
+step "3/3 memory check of the real window"
+# The normal build (the README's test command) already holds the program's
+# libraries; only the driver is added to it. Without one, a build of its own.
+memcheck_build=${SKORVIK_BUILD_DIR:-$root/build}
+[ -f "$memcheck_build/CMakeCache.txt" ] || memcheck_build=$stress/memcheck
+cmake -S "$root" -B "$memcheck_build" -DSKORVIK_BENCH=ON
+cmake --build "$memcheck_build" --parallel "$jobs" --target window_session
+MEMCHECK_LOG_DIR="$stress/memcheck" "$root/valgrind/memcheck.sh" "$memcheck_build/bench/window_session"
+
+step "all passed"

@@ -12,5 +12,8 @@ int RunMainWindow() {
 
 int RunProgram(int& argc, char** argv) {
     QApplication application(argc, argv);
+    // Lets desktops (Wayland in particular) match the window to the menu
+    // entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Skorvik"));
     return RunMainWindow();
 }

@@ -12,20 +12,8 @@ set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 <program> <scale> <out.png>" >&2; exit 2; }
 program=$1 scale=$2 out=$3
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/virtual-display.sh"
+start_virtual_display 1920x1200x24
 
 # No window manager: the small ones at hand turn a fixed-size Qt window into a
 # full-screen one when a scale factor is set, which is not what users see.

@@ -54,22 +54,8 @@ fi
 [ -x "$program" ] || fail "$program is not installed"
 
 # --- start it, wait for its window, close it ---------------------------------
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number and writes it to the given descriptor.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY
+. "$root/scripts/lib/virtual-display.sh"
+start_virtual_display 1280x1024x24 || fail "Xvfb did not start"
 say "virtual display $DISPLAY"
 
 jwm >"$work/wm.log" 2>&1 &

@@ -2,11 +2,24 @@
 # Installs the Debian 12 packages that building, running and testing Skorvik
 # need, and nothing that is already there. The lists live in
 # scripts/packages/*.txt, one package a line, '#' starts a comment.
+#
+#   install-deps.sh              every list
+#   install-deps.sh build fonts  only scripts/packages/build.txt and fonts.txt
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-wanted=$(cat "$here"/packages/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
+lists=()
+if [ $# -eq 0 ]; then
+    lists=("$here"/packages/*.txt)
+else
+    for name in "$@"; do
+        [ -f "$here/packages/$name.txt" ] || { echo "install-deps: no list $name" >&2; exit 1; }
+        lists+=("$here/packages/$name.txt")
+    done
+fi
+
+wanted=$(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
 missing=()
 for pkg in $wanted; do
@@ -30,5 +43,7 @@ fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another installer may hold the package database for a while; wait for it.
+apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=1200)
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -44,7 +44,11 @@ Q_COREAPP_STARTUP_FUNCTION(StartCheckBoxModule)
 TvekCheckBox::TvekCheckBox(QWidget* parent) : QWidget(parent)
 {
     resize(100, 17);
-    setFocusPolicy(Qt::StrongFocus);
+    // A tab stop, but a mouse press does not take the focus: only Click()
+    // does, after OnClick has run, so OnClick still sees the control that
+    // had the focus before, and a press released elsewhere or a right or
+    // middle click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     // Every pixel comes from the paint buffer: no background erase before a
     // paint, so nothing flickers.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -193,6 +197,20 @@ void TvekCheckBox::FitToContent()
     resize(vek::FittedSize(GlyphBox(), metrics.horizontalAdvance(caption_), metrics.height()));
 }
 
+bool TvekCheckBox::OwnEnabled() const
+{
+    // Qt's isEnabled() is also false inside a disabled parent; the look
+    // follows the control's own setting only.
+    return !testAttribute(Qt::WA_ForceDisabled);
+}
+
+QPalette::ColorGroup TvekCheckBox::EnabledColourGroup() const
+{
+    // Inside a disabled parent the palette's current group is the disabled
+    // one; an enabled control keeps its enabled colours there.
+    return isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+}
+
 void TvekCheckBox::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
@@ -212,7 +230,8 @@ void TvekCheckBox::PaintInto(QImage& buffer) const
 
     const QRect glyphBox = vek::GlyphBoxRect(alignment_, size(), box);
     const QImage& user = checked_ ? glyphChecked_ : glyphUnChecked_;
-    const int state = (checked_ ? 1 : 0) + (isEnabled() ? 0 : 2);
+    const bool enabled = OwnEnabled();
+    const int state = (checked_ ? 1 : 0) + (enabled ? 0 : 2);
     if (!user.isNull())
         DrawGlyph(painter, glyphBox, user, false, state);
     else if (!sheet.isNull())
@@ -226,8 +245,8 @@ void TvekCheckBox::PaintInto(QImage& buffer) const
         painter.setFont(font());
         painter.setClipRect(inner);
         const QPointF origin(inner.left(), inner.top() + metrics.ascent());
-        if (isEnabled()) {
-            painter.setPen(palette().color(QPalette::WindowText));
+        if (enabled) {
+            painter.setPen(palette().color(EnabledColourGroup(), QPalette::WindowText));
             painter.drawText(origin, caption_);
         } else {
             painter.setPen(QColor(255, 255, 255));

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -107,6 +108,9 @@ private:
     // A sibling of group `group` became checked.
     void GroupMemberChecked(int group, const TvekCheckBox* sender);
     QSize GlyphBox() const;
+    // The control's own Enabled setting, whatever its parents say.
+    bool OwnEnabled() const;
+    QPalette::ColorGroup EnabledColourGroup() const;
     void PaintInto(QImage& buffer) const;
     void DrawGlyph(QPainter& painter, const QRect& box, const QImage& source, bool fromSheet, int state) const;
 

@@ -262,6 +262,28 @@ TEST_F(CheckBoxPaint, DisabledCaptionIsGreyOverAWhiteCopyOnePixelDownRight)
     EXPECT_GT(whites, 10);
 }
 
+TEST_F(CheckBoxPaint, OnlyItsOwnEnabledGreysItNotADisabledParent)
+{
+    // A disabled caption colour of the parent's that the box must not take.
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0, 160, 0));
+    parent.setPalette(palette);
+    for (bool checked : {false, true}) {
+        SCOPED_TRACE(checked);
+        box->SetChecked(checked);
+        const QImage enabledLook = Grab(*box);
+        parent.setEnabled(false);
+        ASSERT_FALSE(box->isEnabled()) << "the toolkit counts it disabled with its parent";
+        EXPECT_EQ(Grab(*box), enabledLook) << "its own Enabled is still true";
+        box->setEnabled(false);
+        const QImage ownDisabled = Grab(*box);
+        EXPECT_TRUE(RegionIs(ownDisabled, {0, 0}, ExpectedCell(1, checked ? 3 : 2, parentColour)));
+        parent.setEnabled(true);
+        EXPECT_EQ(Grab(*box), ownDisabled) << "disabled by itself, whatever the parent";
+        box->setEnabled(true);
+    }
+}
+
 class CheckBoxFocusPaint : public CheckBoxPaint {
 protected:
     void SetUp() override

@@ -156,7 +156,7 @@ TEST(CheckBoxFocus, ClickTakesTheFocusAfterOnClick)
     box->Click();
     EXPECT_TRUE(box->Checked());
     EXPECT_TRUE(box->hasFocus());
-    EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus) << "a tab stop";
+    EXPECT_EQ(box->focusPolicy(), Qt::TabFocus) << "a tab stop that a mouse press does not focus";
 }
 
 TEST(CheckBoxFit, FontChangeFitsEvenBeforeTheBoxIsShown)

@@ -1,7 +1,10 @@
 #include "app/TRadioGroup.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 constexpr int kItemLeft = 8;
@@ -9,6 +12,20 @@ constexpr int kFirstItemTop = 14;
 constexpr int kItemWidth = 207;
 constexpr int kItemHeight = 21;
 constexpr int kCaptionLeft = 8;
+
+// -1 for the keys that choose the previous item, +1 for the next, else 0.
+int ArrowStep(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    default:
+        return 0;
+    }
+}
 
 // The whole 207 x 21 item answers the mouse, not only its circle and text.
 class TGroupButton : public QRadioButton {
@@ -29,6 +46,9 @@ QRadioButton* TRadioGroup::AddItem(const QString& text) {
     button->setGeometry(kItemLeft, kFirstItemTop + Count() * kItemHeight, kItemWidth,
                         kItemHeight);
     button->setAutoExclusive(true);
+    // Qt's own arrow handling goes by geometry: in one column Left and Right
+    // find nothing and Down stops at the last item.
+    button->installEventFilter(this);
     buttons_.append(button);
     connect(button, &QRadioButton::toggled, this, &TRadioGroup::UpdateTabStops);
     UpdateTabStops();
@@ -63,6 +83,26 @@ void TRadioGroup::UpdateTabStops() {
     // here the group is then skipped, as it has no choice to land on.
     for (QRadioButton* button : buttons_)
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int step = ArrowStep(static_cast<QKeyEvent*>(event)->key());
+        const auto item = std::find(buttons_.cbegin(), buttons_.cend(), watched);
+        if (step != 0 && item != buttons_.cend()) {
+            MoveChoice(static_cast<int>(item - buttons_.cbegin()), step);
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void TRadioGroup::MoveChoice(int from, int step) {
+    const int to = ((from + step) % Count() + Count()) % Count();
+    QRadioButton* item = buttons_[to];
+    item->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    // As a click on it: checked, the others cleared.
+    item->click();
 }
 
 void TRadioGroup::paintEvent(QPaintEvent*) {

@@ -9,7 +9,8 @@ class QRadioButton;
 // item as an index: -1 for none, else 0 .. Count()-1.
 //
 // Keyboard: only the selected button is a tab stop (none while nothing is
-// selected); the arrow keys move the selection within the group. Disabling
+// selected). Up and Left choose the previous item, Down and Right the next,
+// wrapping around at both ends, and the focus moves with the choice. Disabling
 // the group greys and disables every button and keeps the selection.
 //
 // Drawn as an etched frame whose top line runs through the middle of the
@@ -35,9 +36,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Takes the arrow keys from the items.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UpdateTabStops();
+    // Chooses and focuses the item `step` places from item `from`, wrapping.
+    void MoveChoice(int from, int step);
 
     QList<QRadioButton*> buttons_;
 };

@@ -10,7 +10,7 @@
 // The window's layout as data: one row per control, in creation order. The
 // member pointer says both which member of TForm1 receives the control and
 // what kind of control it is.
-using Form1Member = std::variant<QLabel* TForm1::*, QLineEdit* TForm1::*,
+using Form1Member = std::variant<QLabel* TForm1::*, TEdit* TForm1::*,
                                  QPlainTextEdit* TForm1::*, TButton* TForm1::*,
                                  TRadioGroup* TForm1::*, TBevel* TForm1::*,
                                  TvekCheckBox* TForm1::*>;

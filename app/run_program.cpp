@@ -1,5 +1,6 @@
 #include "app/run_program.h"
 
+#include "app/toolkit_translations.h"
 #include "app/uMain.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int RunMainWindow() {
 
 int RunProgram(int& argc, char** argv) {
     QApplication application(argc, argv);
+    LoadToolkitTranslations(application);
     // Lets desktops (Wayland in particular) match the window to the menu
     // entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Skorvik"));

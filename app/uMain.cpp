@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextCursor>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -53,7 +54,7 @@ void Configure(QLabel& label, const Form1ControlRow& row) {
     label.adjustSize();
 }
 
-void Configure(QLineEdit& edit, const Form1ControlRow& row) {
+void Configure(TEdit& edit, const Form1ControlRow& row) {
     // Qt's line edit already selects all its text when entered by Tab or
     // Shift+Tab and not when entered by a mouse click.
     edit.setGeometry(GeometryOf(row));
@@ -99,6 +100,11 @@ void Configure(TvekCheckBox& box, const Form1ControlRow& row) {
     box.SetGroupIndex(0);
     box.SetChecked(false);
     box.SetCaption(FromUtf8(row.text));
+    // The box took the window's font when it was created, before it had a
+    // caption, and a caption fits only once the box is on screen: fit now,
+    // or a font wider than the stored size assumes cuts the caption.
+    if (box.AutoSize())
+        box.FitToContent();
 }
 
 // The widgets that take part in Tab and Shift+Tab, in tab order. A radio
@@ -228,15 +234,42 @@ bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* re
 void TForm1::showEvent(QShowEvent* event) {
     if (!centredOnce_) {
         centredOnce_ = true;
-        // Centred on the whole screen by the window's outer size, never
-        // past its top or left edge.
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->geometry();
-            const QSize outer = frameGeometry().size();
-            const int left = std::max(0, (area.width() - outer.width()) / 2);
-            const int top = std::max(0, (area.height() - outer.height()) / 2);
-            move(area.topLeft() + QPoint(left, top));
-        }
+        CentreOnScreen();
+        // On X11 the window manager adds the frame only when the window is
+        // mapped, so this first centring may have seen the client area
+        // alone; look again when the window is first on screen.
+        if (QWindow* window = windowHandle())
+            window->installEventFilter(this);
     }
     QWidget::showEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* window = windowHandle();
+    if (watched == window && event->type() == QEvent::Expose) {
+        window->removeEventFilter(this);
+        if (FrameMargins() != centredWithFrame_)
+            CentreOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QMargins TForm1::FrameMargins() const {
+    const QWindow* window = windowHandle();
+    return window != nullptr ? window->frameMargins() : QMargins();
+}
+
+void TForm1::CentreOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    centredWithFrame_ = FrameMargins();
+    // Centred on the whole screen by the window's outer size, frame and
+    // title bar included, never past its top or left edge. move() places
+    // the frame's top-left corner.
+    const QRect area = screen->geometry();
+    const QSize outer = size().grownBy(centredWithFrame_);
+    const int left = std::max(0, (area.width() - outer.width()) / 2);
+    const int top = std::max(0, (area.height() - outer.height()) / 2);
+    move(area.topLeft() + QPoint(left, top));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/TEdit.h"
+
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -7,7 +10,6 @@
 #include <string>
 
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class TvekCheckBox;
 class TBevel;
@@ -47,50 +49,50 @@ public:
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
     TRadioGroup* RadioGroup1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QLineEdit* Edit6 = nullptr;
-    QLineEdit* Edit7 = nullptr;
-    QLineEdit* Edit8 = nullptr;
-    QLineEdit* Edit9 = nullptr;
-    QLineEdit* Edit10 = nullptr;
-    QLineEdit* Edit11 = nullptr;
-    QLineEdit* Edit12 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TEdit* Edit3 = nullptr;
+    TEdit* Edit4 = nullptr;
+    TEdit* Edit5 = nullptr;
+    TEdit* Edit6 = nullptr;
+    TEdit* Edit7 = nullptr;
+    TEdit* Edit8 = nullptr;
+    TEdit* Edit9 = nullptr;
+    TEdit* Edit10 = nullptr;
+    TEdit* Edit11 = nullptr;
+    TEdit* Edit12 = nullptr;
     TButton* Button1 = nullptr;
     QLabel* Label14 = nullptr;
     TBevel* Bevel3 = nullptr;
-    QLineEdit* Edit21 = nullptr;
-    QLineEdit* Edit22 = nullptr;
+    TEdit* Edit21 = nullptr;
+    TEdit* Edit22 = nullptr;
     TBevel* Bevel4 = nullptr;
-    QLineEdit* Edit23 = nullptr;
-    QLineEdit* Edit24 = nullptr;
+    TEdit* Edit23 = nullptr;
+    TEdit* Edit24 = nullptr;
     TBevel* Bevel5 = nullptr;
-    QLineEdit* Edit25 = nullptr;
-    QLineEdit* Edit26 = nullptr;
+    TEdit* Edit25 = nullptr;
+    TEdit* Edit26 = nullptr;
     TBevel* Bevel6 = nullptr;
-    QLineEdit* Edit27 = nullptr;
-    QLineEdit* Edit28 = nullptr;
+    TEdit* Edit27 = nullptr;
+    TEdit* Edit28 = nullptr;
     TBevel* Bevel7 = nullptr;
-    QLineEdit* Edit29 = nullptr;
-    QLineEdit* Edit30 = nullptr;
+    TEdit* Edit29 = nullptr;
+    TEdit* Edit30 = nullptr;
     TBevel* Bevel8 = nullptr;
-    QLineEdit* Edit31 = nullptr;
-    QLineEdit* Edit32 = nullptr;
+    TEdit* Edit31 = nullptr;
+    TEdit* Edit32 = nullptr;
     TBevel* Bevel9 = nullptr;
-    QLineEdit* Edit33 = nullptr;
-    QLineEdit* Edit34 = nullptr;
+    TEdit* Edit33 = nullptr;
+    TEdit* Edit34 = nullptr;
     TBevel* Bevel10 = nullptr;
-    QLineEdit* Edit35 = nullptr;
-    QLineEdit* Edit36 = nullptr;
+    TEdit* Edit35 = nullptr;
+    TEdit* Edit36 = nullptr;
     TBevel* Bevel11 = nullptr;
-    QLineEdit* Edit37 = nullptr;
-    QLineEdit* Edit38 = nullptr;
+    TEdit* Edit37 = nullptr;
+    TEdit* Edit38 = nullptr;
     TBevel* Bevel12 = nullptr;
-    QLineEdit* Edit39 = nullptr;
-    QLineEdit* Edit40 = nullptr;
+    TEdit* Edit39 = nullptr;
+    TEdit* Edit40 = nullptr;
     TBevel* Bevel13 = nullptr;
     QLabel* Label19 = nullptr;
     QLabel* Label20 = nullptr;
@@ -125,13 +127,21 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message,
                      qintptr* result) override;
 
 private:
     void ReadDecimalSeparator();
+    // Centres the window, frame included, on its screen.
+    void CentreOnScreen();
+    // The frame the window system puts around the client area; none while
+    // it is not known yet.
+    QMargins FrameMargins() const;
 
     DecimalPointSource decimalPoint_;
     std::string decimalSeparator_;
     bool centredOnce_ = false;
+    // The frame the window was last centred with.
+    QMargins centredWithFrame_;
 };

@@ -3,7 +3,9 @@
 # without linking it is listed by hand:
 # - qt6-qpa-plugins: the platform plugins (xcb, wayland) Qt needs to open a window;
 # - fonts-liberation: the proportional and fixed-pitch faces the window falls
-#   back on; the result panes rely on the fixed pitch.
+#   back on; the result panes rely on the fixed pitch;
+# - qt6-translations-l10n: the toolkit's own texts (the fields' and panes'
+#   context menus) in the user's language.
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
@@ -20,7 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SKORVIK_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "Skorvik is a small desktop program that forecasts the final score of one

@@ -30,7 +30,7 @@ say "built $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 say "Depends: $depends"
-for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
+for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed"
 done
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QClipboard>
+#include <QLineEdit>
+
+// A single-line edit field: no length limit, and text with line breaks that
+// is pasted or dropped into it keeps only what comes before the first line
+// break, so one cell copied from a spreadsheet ("10" and a line end) reads
+// as 10. Tabs and every other character stay as they are. Typing, undo and
+// everything else are QLineEdit's own.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    // What a one-line field keeps of a pasted or dropped text.
+    static QString FirstLine(const QString& text);
+
+    // Pastes the first line of the clipboard's text at the caret, replacing
+    // the selection, as Ctrl+V, the context menu's paste and (where the
+    // desktop has one) a middle click with the primary selection do.
+    void PasteFirstLine(QClipboard::Mode mode = QClipboard::Clipboard);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Makes what follows a separate step for Ctrl+Z.
+    void StartUndoStep();
+};

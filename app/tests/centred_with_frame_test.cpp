@@ -1,0 +1,50 @@
+// Run on an X display with a window manager (run_with_window_manager.sh):
+// the window manager frames the window only once it is on screen, and the
+// window is still centred by its outer size, frame and title bar included.
+#include "app/tests/form1_fixture.h"
+#include "app/uMain.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+QPoint CentredTopLeft(const QRect& screen, const QSize& outer) {
+    return screen.topLeft() + QPoint(std::max(0, (screen.width() - outer.width()) / 2),
+                                     std::max(0, (screen.height() - outer.height()) / 2));
+}
+
+TEST(CentredWithFrame, TheWholeWindowStandsInTheMiddleOfTheScreen) {
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QWindow* window = form.windowHandle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameMargins().isNull(); }))
+        << "the window manager frames the window";
+    const QMargins frame = window->frameMargins();
+    EXPECT_GT(frame.top(), frame.bottom()) << "a title bar";
+
+    const QRect screen = form.screen()->geometry();
+    const QSize outer = QSize(737, 463).grownBy(frame);
+    const QPoint expected = CentredTopLeft(screen, outer);
+    // The window manager places the frame asynchronously; give it time.
+    (void)QTest::qWaitFor([&] { return form.frameGeometry().topLeft() == expected; }, 3000);
+    EXPECT_EQ(form.frameGeometry().size(), outer);
+    EXPECT_EQ(form.frameGeometry().topLeft(), expected);
+    EXPECT_EQ(form.geometry().topLeft(), expected + QPoint(frame.left(), frame.top()))
+        << "the client area sits inside the frame";
+
+    // Once the user has moved it, the window stays where it was put.
+    form.move(10, 20);
+    QTest::qWait(300);
+    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(10, 20));
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a test program on a virtual X display under a window manager, so its
+# window gets the frame and title bar a desktop gives it.
+#   run_with_window_manager.sh PROJECT_ROOT PROGRAM [ARGUMENTS...]
+set -euo pipefail
+root=$1
+shift
+. "$root/scripts/lib/virtual-display.sh"
+start_virtual_display 1280x1024x24
+
+jwm >"$work/wm.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+if ! wmctrl -m >/dev/null 2>&1; then
+    cat "$work/wm.log" >&2
+    echo "the window manager did not start" >&2
+    exit 1
+fi
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+QT_QPA_PLATFORM=xcb "$@"

@@ -14,7 +14,12 @@
 #include <ostream>
 
 // Readable failure messages for the Qt values the tests compare.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    constexpr qsizetype kShown = 60;
+    *out << '"' << text.left(kShown).toStdString() << '"';
+    if (text.size() > kShown)
+        *out << "... (" << text.size() << " characters)";
+}
 inline void PrintTo(const QPoint& point, std::ostream* out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
 inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << 'x' << size.height(); }
 

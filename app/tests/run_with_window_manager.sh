@@ -17,6 +17,16 @@ if ! wmctrl -m >/dev/null 2>&1; then
     exit 1
 fi
 
+# A bare virtual display has no session bus; saying so spares the toolkit a
+# connection attempt (which leaks inside libdbus under LeakSanitizer).
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+# libxkbcommon-x11 reads past the end of a string (strndup) while the
+# toolkit loads the X keymap: not this program's fault, so under
+# AddressSanitizer that one check is off for the program run here.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 QT_QPA_PLATFORM=xcb "$@"

@@ -153,6 +153,11 @@ def run_on_bus(program, work):
     with open(log_path, "wb") as log:
         app_env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                        LC_ALL="C.UTF-8")
+        if "ASAN_OPTIONS" in app_env:
+            # In a sanitizer build: the X keyboard library copies a counted,
+            # unterminated key name with strndup, which strict string checks
+            # take for a read past its end. Every other check stays on.
+            app_env["ASAN_OPTIONS"] += ":strict_string_checks=0"
         skorvik = subprocess.Popen([program], env=app_env, stdout=log, stderr=subprocess.STDOUT)
         try:
             ScreenReader(pyatspi, GLib, skorvik).check_everything()

@@ -64,18 +64,18 @@ constexpr Form1ControlRow kLayout[] = {
     // Who is stronger
     {&TForm1::RadioGroup1, "RadioGroup1", {136, 368, 217, 81}, "Кто сильнее", 13, {}, kArrow},
     // Season table fields: home row at top 56, away row at top 80
-    {&TForm1::Edit1,  "Edit1",  {72, 56, 41, 21},  {}, 1,  "Хозяева: Игры", kArrow},
-    {&TForm1::Edit2,  "Edit2",  {72, 80, 41, 21},  {}, 2,  "Гости: Игры", kArrow},
-    {&TForm1::Edit3,  "Edit3",  {120, 56, 41, 21}, {}, 3,  "Хозяева: Победы", kArrow},
-    {&TForm1::Edit4,  "Edit4",  {120, 80, 41, 21}, {}, 4,  "Гости: Победы", kArrow},
-    {&TForm1::Edit5,  "Edit5",  {168, 56, 41, 21}, {}, 5,  "Хозяева: Ничьи", kArrow},
-    {&TForm1::Edit6,  "Edit6",  {168, 80, 41, 21}, {}, 6,  "Гости: Ничьи", kArrow},
-    {&TForm1::Edit7,  "Edit7",  {216, 56, 41, 21}, {}, 7,  "Хозяева: Поражения", kArrow},
-    {&TForm1::Edit8,  "Edit8",  {216, 80, 41, 21}, {}, 8,  "Гости: Поражения", kArrow},
-    {&TForm1::Edit9,  "Edit9",  {264, 56, 41, 21}, {}, 9,  "Хозяева: З/м", kArrow},
-    {&TForm1::Edit10, "Edit10", {264, 80, 41, 21}, {}, 10, "Гости: З/м", kArrow},
-    {&TForm1::Edit11, "Edit11", {312, 56, 41, 21}, {}, 11, "Хозяева: Пр/м", kArrow},
-    {&TForm1::Edit12, "Edit12", {312, 80, 41, 21}, {}, 12, "Гости: Пр/м", kArrow},
+    {&TForm1::Edit1,  "Edit1",  {72, 56, 41, 21},  {}, 1,  "Хозяева, Игры", kArrow},
+    {&TForm1::Edit2,  "Edit2",  {72, 80, 41, 21},  {}, 2,  "Гости, Игры", kArrow},
+    {&TForm1::Edit3,  "Edit3",  {120, 56, 41, 21}, {}, 3,  "Хозяева, В: победы", kArrow},
+    {&TForm1::Edit4,  "Edit4",  {120, 80, 41, 21}, {}, 4,  "Гости, В: победы", kArrow},
+    {&TForm1::Edit5,  "Edit5",  {168, 56, 41, 21}, {}, 5,  "Хозяева, Н: ничьи", kArrow},
+    {&TForm1::Edit6,  "Edit6",  {168, 80, 41, 21}, {}, 6,  "Гости, Н: ничьи", kArrow},
+    {&TForm1::Edit7,  "Edit7",  {216, 56, 41, 21}, {}, 7,  "Хозяева, П: поражения", kArrow},
+    {&TForm1::Edit8,  "Edit8",  {216, 80, 41, 21}, {}, 8,  "Гости, П: поражения", kArrow},
+    {&TForm1::Edit9,  "Edit9",  {264, 56, 41, 21}, {}, 9,  "Хозяева, З/м: забитые мячи", kArrow},
+    {&TForm1::Edit10, "Edit10", {264, 80, 41, 21}, {}, 10, "Гости, З/м: забитые мячи", kArrow},
+    {&TForm1::Edit11, "Edit11", {312, 56, 41, 21}, {}, 11, "Хозяева, Пр/м: пропущенные мячи", kArrow},
+    {&TForm1::Edit12, "Edit12", {312, 80, 41, 21}, {}, 12, "Гости, Пр/м: пропущенные мячи", kArrow},
     // Compute
     {&TForm1::Button1, "Button1", {480, 312, 145, 25}, "Вычислить", 14, "Вычислить прогноз", kHand},
     // Home team's last five games: own goals left, opponent's right
@@ -101,17 +101,16 @@ constexpr Form1ControlRow kLayout[] = {
     {&TForm1::Edit39, "Edit39", {256, 312, 41, 21}, {}, 33, "Гости, игра 5: свои голы", kArrow},
     {&TForm1::Edit40, "Edit40", {312, 312, 41, 21}, {}, 34, "Гости, игра 5: голы соперника", kArrow},
     // Result panes
-    {&TForm1::Memo2, "Memo2", {384, 24, 337, 105},  "Memo1", 35, "Прогноз по общей статистике", kArrow},
-    {&TForm1::Memo3, "Memo3", {384, 168, 337, 113}, "Memo1", 36, "Прогноз по последним 5 матчам", kArrow},
+    {&TForm1::Memo2, "Memo2", {384, 24, 337, 105},  "Memo1", 35, "Результат по общей статистике", kArrow},
+    {&TForm1::Memo3, "Memo3", {384, 168, 337, 113}, "Memo1", 36, "Результат за последние 5 матчей", kArrow},
     // Personal opinion switch
-    {&TForm1::vekCheckBox1, "vekCheckBox1", {16, 371, 100, 18}, "Личное мнение", 37,
-        "Учитывать личное мнение", kHand},
+    {&TForm1::vekCheckBox1, "vekCheckBox1", {16, 371, 100, 18}, "Личное мнение", 37, {}, kHand},
 };
 
 constexpr Form1RadioItem kRadioGroup1Items[] = {
-    {"Хозяева",   "Сильнее хозяева"},
-    {"Гости",     "Сильнее гости"},
-    {"Равенство", "Силы равны"},
+    {"Хозяева",   "Хозяева сильнее"},
+    {"Гости",     "Гости сильнее"},
+    {"Равенство", "Равенство сил"},
 };
 // clang-format on
 

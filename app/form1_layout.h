@@ -11,7 +11,7 @@
 // member pointer says both which member of TForm1 receives the control and
 // what kind of control it is.
 using Form1Member = std::variant<QLabel* TForm1::*, TEdit* TForm1::*,
-                                 QPlainTextEdit* TForm1::*, TButton* TForm1::*,
+                                 TMemo* TForm1::*, TButton* TForm1::*,
                                  TRadioGroup* TForm1::*, TBevel* TForm1::*,
                                  TvekCheckBox* TForm1::*>;
 
@@ -28,7 +28,10 @@ struct Form1ControlRow {
     Form1Geometry geometry;         // in the window's client area
     std::string_view text;          // caption, label text or stored pane text
     int tabOrder;                   // 0: takes no focus
-    std::string_view accessibleName;  // empty: the visible text says enough
+    // What assistive technology announces. It starts with the words the
+    // user sees on or next to the control, so that speech-input users can
+    // say what they see; empty: the control's own text is its name.
+    std::string_view accessibleName;
     bool pointingHandCursor;
 };
 
@@ -37,7 +40,7 @@ std::span<const Form1ControlRow> Form1Layout();
 
 struct Form1RadioItem {
     std::string_view text;
-    std::string_view accessibleName;
+    std::string_view accessibleName;  // starts with text, as above
 };
 
 // The items of RadioGroup1 ("Кто сильнее"), index 0 first.

@@ -2,7 +2,9 @@
 
 #include "app/TBevel.h"
 #include "app/TButton.h"
+#include "app/TMemo.h"
 #include "app/TRadioGroup.h"
+#include "app/form1_accessible.h"
 #include "app/form1_layout.h"
 #include "app/main_icon.h"
 #include "app/settings_change_notice.h"
@@ -149,6 +151,7 @@ TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       decimalPoint_(std::move(decimalPoint)) {
+    InstallForm1Accessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(FromUtf8(kForm1Caption));
     setWindowIcon(MainIcon());

@@ -10,10 +10,10 @@
 #include <string>
 
 class QLabel;
-class QPlainTextEdit;
 class TvekCheckBox;
 class TBevel;
 class TButton;
+class TMemo;
 class TRadioGroup;
 
 // The program's one window. It holds every input field, the opinion switch,
@@ -111,8 +111,8 @@ public:
     QLabel* Label10 = nullptr;
     QLabel* Label16 = nullptr;
     TBevel* Bevel1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QPlainTextEdit* Memo3 = nullptr;
+    TMemo* Memo2 = nullptr;
+    TMemo* Memo3 = nullptr;
     TBevel* Bevel2 = nullptr;
     TvekCheckBox* vekCheckBox1 = nullptr;
 

@@ -20,6 +20,8 @@ fail() { echo "ci-package: FAILED: $*" >&2; exit 1; }
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 
 # --- build and check the package -------------------------------------------
+# The package tools and the virtual display come on top of what building needs.
+"$root/scripts/install-deps.sh" build fonts runtime ship desktop
 "$root/scripts/build.sh"
 rm -f "$build"/skorvik_*.deb
 (cd "$build" && cpack -G DEB)

@@ -19,6 +19,9 @@ else
     done
 fi
 
+names=()
+for list in "${lists[@]}"; do names+=("$(basename "$list" .txt)"); done
+echo "install-deps: lists ${names[*]}"
 wanted=$(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
 missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Skorvik and starts it.
+# Installs what building and running need, builds Skorvik and starts it.
+# Fails, with a message, when the build fails or gives no program.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SKORVIK_BUILD_DIR:-$root/build}
@@ -8,8 +9,8 @@ build=${SKORVIK_BUILD_DIR:-$root/build}
 
 program="$build/app/skorvik"
 if [ ! -x "$program" ]; then
-    echo "skorvik: built, but the program itself is not part of this checkout yet" >&2
-    exit 0
+    echo "skorvik: the build in $build finished without the program $program" >&2
+    exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "skorvik: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or with xvfb-run" >&2

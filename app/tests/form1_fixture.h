@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TMemo.h"
 #include "app/uMain.h"
 
 #include <QApplication>

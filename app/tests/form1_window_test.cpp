@@ -188,19 +188,24 @@ TEST_F(Form1WindowTest, AssistiveTechnologyHearsWhatEachControlHolds) {
         QAccessible::Role role;
         QString name;
     };
+    // Each name starts with the words the user sees on or next to the control.
     const Expected cases[] = {
-        {form->Edit1, QAccessible::EditableText, "Хозяева: Игры"},
-        {form->Edit12, QAccessible::EditableText, "Гости: Пр/м"},
+        {form.get(), QAccessible::Window, "Skorvik: Прогнозирование футбольных матчей"},
+        {form->Edit1, QAccessible::EditableText, "Хозяева, Игры"},
+        {form->Edit4, QAccessible::EditableText, "Гости, В: победы"},
+        {form->Edit12, QAccessible::EditableText, "Гости, Пр/м: пропущенные мячи"},
         {form->Edit25, QAccessible::EditableText, "Хозяева, игра 3: свои голы"},
         {form->Edit26, QAccessible::EditableText, "Хозяева, игра 3: голы соперника"},
         {form->Edit40, QAccessible::EditableText, "Гости, игра 5: голы соперника"},
-        {form->Memo2, QAccessible::EditableText, "Прогноз по общей статистике"},
-        {form->Memo3, QAccessible::EditableText, "Прогноз по последним 5 матчам"},
+        {form->Memo2, QAccessible::EditableText, "Результат по общей статистике"},
+        {form->Memo3, QAccessible::EditableText, "Результат за последние 5 матчей"},
         {form->Button1, QAccessible::Button, "Вычислить прогноз"},
-        {form->RadioGroup1->Button(0), QAccessible::RadioButton, "Сильнее хозяева"},
-        {form->RadioGroup1->Button(1), QAccessible::RadioButton, "Сильнее гости"},
-        {form->RadioGroup1->Button(2), QAccessible::RadioButton, "Силы равны"},
-        {form->vekCheckBox1, QAccessible::CheckBox, "Учитывать личное мнение"},
+        {form->RadioGroup1->Button(0), QAccessible::RadioButton, "Хозяева сильнее"},
+        {form->RadioGroup1->Button(1), QAccessible::RadioButton, "Гости сильнее"},
+        {form->RadioGroup1->Button(2), QAccessible::RadioButton, "Равенство сил"},
+        {form->vekCheckBox1, QAccessible::CheckBox, "Личное мнение"},
+        {form->Bevel2, QAccessible::Separator, ""},
+        {form->Bevel4, QAccessible::Separator, ""},
     };
     for (const Expected& c : cases) {
         QAccessibleInterface* iface = Accessible(c.control);
@@ -217,12 +222,52 @@ TEST_F(Form1WindowTest, AssistiveTechnologyHearsWhatEachControlHolds) {
 
     // The panes are read-only text, and say so.
     EXPECT_TRUE(Accessible(form->Memo2)->state().readOnly);
+    EXPECT_FALSE(Accessible(form->Memo2)->state().editable);
 
     QAccessibleInterface* opinion = Accessible(form->vekCheckBox1);
     EXPECT_FALSE(opinion->state().checked);
     QTest::mouseClick(form->vekCheckBox1, Qt::LeftButton);
     EXPECT_TRUE(opinion->state().checked);
     EXPECT_TRUE(Accessible(form->RadioGroup1->Button(0))->state().checked);
+}
+
+// A pane is read as text of its own: no viewport or scroll bars beneath it,
+// its report readable whole and by line, its selection the user's.
+TEST_F(Form1WindowTest, AssistiveTechnologyReadsAPaneAsText) {
+    QAccessibleInterface* pane = Accessible(form->Memo2);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->childCount(), 0);
+    EXPECT_TRUE(pane->state().multiLine);
+    QAccessibleTextInterface* text = pane->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 0);
+
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QString report = form->Memo2->toPlainText();
+    ASSERT_TRUE(report.startsWith("Не все поля корректно заполнены!"));
+    EXPECT_EQ(text->characterCount(), report.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), report);
+    EXPECT_EQ(pane->text(QAccessible::Value), report);
+
+    const int lastLine = static_cast<int>(report.lastIndexOf('\n')) + 1;
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->textAtOffset(lastLine + 3, QAccessible::LineBoundary, &start, &end),
+              "Должны быть только целые числа без запятых, пробелов и букв!");
+    EXPECT_EQ(start, lastLine);
+
+    // The third character stands where the screen shows it: a point just
+    // inside its left edge is nearest to the position before it.
+    const QRect third = text->characterRect(2);
+    ASSERT_TRUE(third.isValid());
+    EXPECT_GT(third.left(), text->characterRect(1).left());
+    EXPECT_EQ(text->offsetAtPoint({third.left() + 1, third.center().y()}), 2);
+
+    text->setSelection(0, 0, 2);
+    EXPECT_EQ(form->Memo2->textCursor().selectedText(), "Не");
+    EXPECT_EQ(text->selectionCount(), 1);
+    text->removeSelection(0);
+    EXPECT_FALSE(form->Memo2->textCursor().hasSelection());
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ set(expected
     share/metainfo/${APP_ID}.metainfo.xml
     share/doc/skorvik/copyright
     share/doc/skorvik/changelog.gz
-    share/man/man1/skorvik.1.gz)
+    share/man/man1/skorvik.1.gz
+    share/man/ru/man1/skorvik.1.gz)
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

@@ -1,0 +1,3 @@
+#include "app/TMemo.h"
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {}

@@ -1,0 +1,160 @@
+#include "app/form1_accessible.h"
+
+#include "app/TBevel.h"
+#include "app/TMemo.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The pane's text as one read-only text object. Offsets are positions in
+// the pane's document, where each line break counts as one character, the
+// same as in toPlainText().
+class MemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit MemoAccessible(TMemo* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Memo()->isReadOnly();
+        state.editable = !state.readOnly;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value)
+            return Memo()->toPlainText();
+        return QAccessibleWidget::text(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return Memo()->toPlainText().mid(startOffset, endOffset - startOffset);
+    }
+
+    int characterCount() const override { return Memo()->document()->characterCount() - 1; }
+
+    int cursorPosition() const override { return Memo()->textCursor().position(); }
+
+    void setCursorPosition(int position) override { Select(position, position); }
+
+    int selectionCount() const override { return Memo()->textCursor().hasSelection() ? 1 : 0; }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        const QTextCursor cursor = Memo()->textCursor();
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && cursor.hasSelection()) {
+            *startOffset = cursor.selectionStart();
+            *endOffset = cursor.selectionEnd();
+        }
+    }
+
+    // The pane holds one selection, as the user's mouse and keys make it.
+    void addSelection(int startOffset, int endOffset) override { Select(startOffset, endOffset); }
+
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0)
+            Select(startOffset, endOffset);
+    }
+
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor cursor = Memo()->textCursor();
+        cursor.clearSelection();
+        Memo()->setTextCursor(cursor);
+    }
+
+    QRect characterRect(int offset) const override {
+        QTextCursor cursor(Memo()->document());
+        cursor.setPosition(Clamped(offset));
+        QRect rect = Memo()->cursorRect(cursor);
+        const QString character = text(offset, offset + 1);
+        rect.setWidth(QFontMetrics(Memo()->font()).horizontalAdvance(character));
+        return {Memo()->viewport()->mapToGlobal(rect.topLeft()), rect.size()};
+    }
+
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = Memo()->viewport()->mapFromGlobal(point);
+        if (!Memo()->viewport()->rect().contains(local))
+            return -1;
+        return Memo()->cursorForPosition(local).position();
+    }
+
+    // The reports fit their panes; should one not, the line that holds the
+    // start is brought to the top. The pane scrolls by lines.
+    void scrollToSubstring(int startIndex, int) override {
+        const int position = Clamped(startIndex);
+        const QTextBlock block = Memo()->document()->findBlock(position);
+        int line = block.firstLineNumber();
+        if (const QTextLayout* layout = block.layout()) {
+            const QTextLine inBlock = layout->lineForTextPosition(position - block.position());
+            if (inBlock.isValid())
+                line += inBlock.lineNumber();
+        }
+        Memo()->verticalScrollBar()->setValue(line);
+    }
+
+    // Plain text: one run without attributes of its own.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    TMemo* Memo() const { return static_cast<TMemo*>(widget()); }
+
+    int Clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+
+    void Select(int anchor, int position) {
+        QTextCursor cursor = Memo()->textCursor();
+        cursor.setPosition(Clamped(anchor));
+        cursor.setPosition(Clamped(position), QTextCursor::KeepAnchor);
+        Memo()->setTextCursor(cursor);
+    }
+};
+
+QAccessibleInterface* Form1Factory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("TForm1"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("TBevel"))
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (className == QLatin1String("TMemo"))
+        return new MemoAccessible(static_cast<TMemo*>(widget));
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallForm1Accessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Form1Factory);
+        return true;
+    }();
+    (void)installed;
+}

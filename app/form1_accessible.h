@@ -1,0 +1,11 @@
+#pragma once
+
+// What assistive technology is told about the window beyond Qt's own
+// answers, so that a screen reader announces what a sighted user sees and
+// nothing else:
+// - TForm1: a frame (role Window) named with the window's caption;
+// - TBevel: a separator, not an empty filler;
+// - TMemo: read-only multi-line text whose content can be read, with no
+//   children (Qt would list the viewport and the two hidden scroll bars).
+// Safe to call more than once; TForm1 calls it before it builds anything.
+void InstallForm1Accessibility();

@@ -1,0 +1,382 @@
+#!/usr/bin/env python3
+"""Reads the real window over the accessibility bus, as a screen reader does.
+
+    screen_reader_test.py <path to the skorvik program>
+
+Needs no desktop. It starts a virtual display (Xvfb) and a private session
+bus (dbus-run-session), on which the accessibility bus and its registry are
+started on demand; then it starts the program with Qt's AT-SPI bridge on and
+reads the window through pyatspi, the library screen readers use:
+
+- the application and its one frame, named with the window's caption;
+- the 32 edit fields, each editable text whose name starts with the labels
+  the user sees beside it; the worked example is typed in through the bus;
+- the two panes, read-only multi-line text without children, whose reports
+  are read after "Вычислить" is pressed through its action;
+- the switch, a check box whose checked state changes on the bus when the
+  mouse clicks it, with the event a screen reader listens for;
+- the radio items, the selected one checked, enabled while the switch is on;
+- nothing that the eye does not see: no filler, no scroll bar, no object
+  that is not showing; etched lines are separators.
+
+Everything it starts it stops again, and every wait is bounded.
+"""
+
+import contextlib
+import os
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+ON_BUS = "SKORVIK_SCREEN_READER_TEST_ON_BUS"
+CAPTION = "Skorvik: Прогнозирование футбольных матчей"
+WHOLE_RUN_SECONDS = 90
+
+# (visible row label, visible column label, what the column holds) in the
+# order of Edit1 .. Edit12, then Edit21 .. Edit40.
+SEASON_COLUMNS = [("Игры", None), ("В", "победы"), ("Н", "ничьи"), ("П", "поражения"),
+                  ("З/м", "забитые мячи"), ("Пр/м", "пропущенные мячи")]
+
+
+def expected_fields():
+    """(visible words, full name) of every edit field, in creation order."""
+    fields = []
+    for column, meaning in SEASON_COLUMNS:
+        for team in ("Хозяева", "Гости"):
+            visible = f"{team}, {column}"
+            fields.append((visible, visible + (f": {meaning}" if meaning else "")))
+    for team in ("Хозяева", "Гости"):
+        for game in range(1, 6):
+            visible = f"{team}, игра {game}"
+            fields.append((visible, visible + ": свои голы"))
+            fields.append((visible, visible + ": голы соперника"))
+    return fields
+
+
+# The worked example, field by field in creation order: team A at home against
+# team B, then both teams' last five scores (own goals, opponent's goals).
+EXAMPLE = ["10", "10", "6", "3", "2", "3", "2", "4", "18", "12", "9", "15",
+           "2", "1", "0", "0", "3", "1", "1", "2", "1", "1",
+           "0", "1", "1", "1", "2", "0", "0", "2", "1", "3"]
+
+
+def report(first_line, home_points, away_points, home_chance, away_chance):
+    return "\n".join([first_line, "",
+                      "Очки за игру       хозяева: " + home_points,
+                      "                     гости: " + away_points,
+                      "Шанс на победу     хозяева: " + home_chance + "%",
+                      "                     гости: " + away_chance + "%"])
+
+
+SEASON_NO_OPINION = report("3 : 0   (2.843 : 0.394)", "2", "1.2", "67", "40")
+LAST_FIVE_NO_OPINION = report("2 : 0   (2.302 : 0.322)", "1.6", "0.8", "53", "27")
+SEASON_AWAY_STRONGER = report("3 : 0   (2.843 : 0.457)", "2", "1.2", "67", "40")
+LAST_FIVE_AWAY_STRONGER = report("2 : 0   (2.302 : 0.380)", "1.6", "0.8", "53", "27")
+ERROR_REPORT = ("Не все поля корректно заполнены!\n\n"
+                "Должны быть только целые числа без запятых, пробелов и букв!")
+
+
+class Failure(Exception):
+    pass
+
+
+# --- outside the bus: the display, the bus, and this script again on it -----
+
+@contextlib.contextmanager
+def virtual_display(work):
+    """Starts Xvfb on a display number it picks itself; yields ":N"."""
+    read_end, write_end = os.pipe()
+    log = open(os.path.join(work, "xvfb.log"), "wb")
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stdout=log, stderr=log)
+    os.close(write_end)
+    try:
+        ready, _, _ = select.select([read_end], [], [], 15)
+        number = os.read(read_end, 16).decode().strip() if ready else ""
+        if not number:
+            raise Failure("Xvfb did not start: " + open(log.name, errors="replace").read())
+        yield ":" + number
+    finally:
+        os.close(read_end)
+        stop(xvfb)
+        log.close()
+
+
+def stop(process, grace=5):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(grace)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def run_outside(program):
+    with tempfile.TemporaryDirectory(prefix="skorvik-screen-reader-") as work:
+        os.chmod(work, 0o700)
+        with virtual_display(work) as display:
+            # The accessibility bus puts its socket in XDG_RUNTIME_DIR: a
+            # folder of this run's own, so that runs side by side never meet.
+            env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=work,
+                       XDG_CACHE_HOME=os.path.join(work, "cache"),
+                       XDG_CONFIG_HOME=os.path.join(work, "config"), **{ON_BUS: work})
+            env.pop("WAYLAND_DISPLAY", None)
+            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+            env.pop("AT_SPI_BUS_ADDRESS", None)
+            print(f"screen-reader test: display {display}, private session bus", flush=True)
+            session = subprocess.Popen(
+                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program],
+                env=env, start_new_session=True)
+            try:
+                return session.wait(WHOLE_RUN_SECONDS)
+            except subprocess.TimeoutExpired:
+                print(f"screen-reader test: FAILED: no result within {WHOLE_RUN_SECONDS} s",
+                      file=sys.stderr)
+                os.killpg(session.pid, signal.SIGTERM)
+                session.wait(10)
+                return 1
+
+
+# --- on the bus: the program and what a screen reader reads of it -----------
+
+def run_on_bus(program, work):
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import GLib
+    import pyatspi
+
+    log_path = os.path.join(work, "skorvik.log")
+    with open(log_path, "wb") as log:
+        app_env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                       LC_ALL="C.UTF-8")
+        if "ASAN_OPTIONS" in app_env:
+            # In a sanitizer build: the X keyboard library copies a counted,
+            # unterminated key name with strndup, which strict string checks
+            # take for a read past its end. Every other check stays on.
+            app_env["ASAN_OPTIONS"] += ":strict_string_checks=0"
+        skorvik = subprocess.Popen([program], env=app_env, stdout=log, stderr=subprocess.STDOUT)
+        try:
+            ScreenReader(pyatspi, GLib, skorvik).check_everything()
+        except Failure as failure:
+            print(f"screen-reader test: FAILED: {failure}", file=sys.stderr)
+            print("--- the program's output:\n" + open(log_path, errors="replace").read(),
+                  file=sys.stderr)
+            return 1
+        finally:
+            stop(skorvik)
+    print("screen-reader test: passed")
+    return 0
+
+
+class ScreenReader:
+    def __init__(self, pyatspi, glib, process):
+        self.at = pyatspi
+        self.context = glib.MainContext.default()
+        self.process = process
+        self.events = []
+
+    # Waiting, bounded; bus events are delivered while waiting.
+    def wait_for(self, what, condition, seconds=10):
+        deadline = time.monotonic() + seconds
+        while True:
+            while self.context.pending():
+                self.context.iteration(False)
+            result = condition()
+            if result:
+                return result
+            if self.process.poll() is not None:
+                raise Failure(f"the program ended (exit code {self.process.returncode}) "
+                              f"while waiting for {what}")
+            if time.monotonic() > deadline:
+                raise Failure(f"no {what} within {seconds} s")
+            time.sleep(0.05)
+
+    def find_application(self):
+        desktop = self.at.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            try:
+                if app is not None and app.get_process_id() == self.process.pid \
+                        and app.childCount > 0 and app.getChildAtIndex(0).childCount > 0:
+                    return app
+            except Exception:  # an application still registering
+                continue
+        return None
+
+    def states(self, accessible):
+        return set(accessible.getState().getStates())
+
+    def has(self, accessible, state):
+        return accessible.getState().contains(state)
+
+    def text_of(self, accessible):
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+
+    def do_action(self, accessible, *names):
+        action = accessible.queryAction()
+        available = [action.getName(i) for i in range(action.nActions)]
+        for index, name in enumerate(available):
+            if name in names:
+                action.doAction(index)
+                return
+        raise Failure(f"'{accessible.name}' offers none of the actions {names}, only {available}")
+
+    def on_event(self, event):
+        self.events.append((event.type, event.source.name, event.detail1))
+
+    def expect(self, condition, message):
+        if not condition:
+            raise Failure(message)
+
+    def check_everything(self):
+        at = self.at
+        started = time.monotonic()
+        app = self.wait_for("application on the accessibility bus", self.find_application, 30)
+        print(f"screen-reader test: application '{app.name}' on the bus after "
+              f"{time.monotonic() - started:.1f} s", flush=True)
+        at.Registry.registerEventListener(self.on_event, "object:state-changed:checked")
+
+        # The application holds one frame, named with the window's caption.
+        frames = [app.getChildAtIndex(i) for i in range(app.childCount)]
+        self.expect([f.getRole() for f in frames] == [at.ROLE_FRAME],
+                    f"the application holds {[f.getRoleName() for f in frames]}, not one frame")
+        frame = frames[0]
+        self.expect(frame.name == CAPTION, f"the frame is named '{frame.name}'")
+
+        everything = at.findAllDescendants(frame, lambda _: True)
+        by_role = {}
+        for accessible in everything:
+            by_role.setdefault(accessible.getRole(), []).append(accessible)
+
+        # Nothing that the eye does not see.
+        for role in (at.ROLE_FILLER, at.ROLE_SCROLL_BAR):
+            self.expect(role not in by_role,
+                        f"{len(by_role.get(role, []))} objects of role {role}")
+        hidden = [f"{a.getRoleName()} '{a.name}'" for a in everything
+                  if not self.has(a, at.STATE_SHOWING)]
+        self.expect(not hidden, f"objects that are not on the screen: {hidden}")
+        self.expect(len(by_role.get(at.ROLE_SEPARATOR, [])) == 13,
+                    f"{len(by_role.get(at.ROLE_SEPARATOR, []))} separators, the window has "
+                    "13 etched lines")
+        labels = {a.name for a in by_role.get(at.ROLE_LABEL, [])}
+
+        # The edit fields: editable single-line text, named by what stands beside them.
+        fields = [a for a in everything if self.has(a, at.STATE_EDITABLE)]
+        expected = expected_fields()
+        self.expect([f.name for f in fields] == [name for _, name in expected],
+                    f"edit fields named {[f.name for f in fields]}")
+        for field, (visible, _) in zip(fields, expected):
+            self.expect(field.getRole() in (at.ROLE_TEXT, at.ROLE_ENTRY),
+                        f"'{field.name}' has role {field.getRoleName()}")
+            self.expect(not self.has(field, at.STATE_MULTI_LINE)
+                        and self.has(field, at.STATE_FOCUSABLE),
+                        f"'{field.name}' is not a focusable single-line field")
+            for word in visible.split(", "):
+                self.expect(word in labels,
+                            f"'{field.name}' starts with '{word}', which no label shows")
+
+        # The panes: read-only multi-line text, empty, with nothing beneath.
+        panes = [a for a in by_role.get(at.ROLE_TEXT, []) if self.has(a, at.STATE_READ_ONLY)]
+        self.expect([p.name for p in panes] == ["Результат по общей статистике",
+                                                 "Результат за последние 5 матчей"],
+                    f"read-only panes named {[p.name for p in panes]}")
+        for pane in panes:
+            self.expect(self.has(pane, at.STATE_MULTI_LINE) and not self.has(pane, at.STATE_EDITABLE),
+                        f"'{pane.name}' is not read-only multi-line text")
+            self.expect(pane.childCount == 0, f"'{pane.name}' holds {pane.childCount} objects")
+            self.expect(self.text_of(pane) == "", f"'{pane.name}' is not empty at the start")
+        self.expect("Результат" in labels, "no label 'Результат' above the panes")
+        season, last_five = panes
+
+        # Type the worked example through the bus, as a screen reader's user
+        # may, and press the button through its action.
+        for field, value in zip(fields, EXAMPLE):
+            field.queryEditableText().setTextContents(value)
+        typed = [self.text_of(f) for f in fields]
+        self.expect(typed == EXAMPLE, f"the fields read back {typed}")
+
+        buttons = by_role.get(at.ROLE_PUSH_BUTTON, [])
+        self.expect(len(buttons) == 1 and buttons[0].name.startswith("Вычислить"),
+                    f"push buttons {[b.name for b in buttons]}")
+        compute = buttons[0]
+
+        def press_and_read(what, season_text, last_five_text):
+            before = (self.text_of(season), self.text_of(last_five))
+            self.do_action(compute, "Press")
+            self.wait_for(f"{what} in both panes",
+                          lambda: (self.text_of(season), self.text_of(last_five))
+                          == (season_text, last_five_text) or None, 5)
+            self.expect(before != (season_text, last_five_text),
+                        f"the panes held {what} already")
+
+        press_and_read("the forecasts without opinion", SEASON_NO_OPINION, LAST_FIVE_NO_OPINION)
+
+        # The radio items: the first selected, all disabled while the switch is off.
+        radios = by_role.get(at.ROLE_RADIO_BUTTON, [])
+        self.expect([r.name.split()[0] for r in radios] == ["Хозяева", "Гости", "Равенство"],
+                    f"radio items named {[r.name for r in radios]}")
+        self.expect([self.has(r, at.STATE_CHECKED) for r in radios] == [True, False, False],
+                    "the first radio item is not the only one checked")
+        self.expect(not any(self.has(r, at.STATE_ENABLED) for r in radios),
+                    "radio items enabled while the switch is off")
+
+        # The switch: clicked with the mouse, its state changes on the bus and
+        # the event is announced.
+        switches = by_role.get(at.ROLE_CHECK_BOX, [])
+        self.expect(len(switches) == 1 and switches[0].name.startswith("Личное мнение"),
+                    f"check boxes {[s.name for s in switches]}")
+        switch = switches[0]
+        self.expect(not self.has(switch, at.STATE_CHECKED), "the switch is on at the start")
+        x, y, width, height = switch.queryComponent().getExtents(at.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2),
+                        str(y + height // 2), "click", "1"], check=True, timeout=10)
+        checked_event = ("object:state-changed:checked", switch.name, 1)
+        self.wait_for("checked event from the switch", lambda: checked_event in self.events, 5)
+        self.expect(self.has(switch, at.STATE_CHECKED), "the switch is not checked on the bus")
+        self.wait_for("radio items enabled by the switch",
+                      lambda: all(self.has(r, at.STATE_ENABLED) for r in radios), 5)
+
+        # Choosing the guests through the bus moves the selection, and the
+        # next press forecasts with the away team stronger.
+        self.do_action(radios[1], "Press", "Toggle", "Check")
+        self.wait_for("the second radio item checked",
+                      lambda: [self.has(r, at.STATE_CHECKED) for r in radios]
+                      == [False, True, False], 5)
+        press_and_read("the away-stronger forecasts", SEASON_AWAY_STRONGER, LAST_FIVE_AWAY_STRONGER)
+
+        # The switch's own action turns it off again, announced as well.
+        self.do_action(switch, "Toggle")
+        unchecked_event = ("object:state-changed:checked", switch.name, 0)
+        self.wait_for("unchecked event from the switch", lambda: unchecked_event in self.events, 5)
+        self.expect(not self.has(switch, at.STATE_CHECKED), "the switch is still checked")
+
+        # A field without a whole number: the season pane reads the error
+        # report, the other forecast stands.
+        fields[0].queryEditableText().setTextContents("1,5")
+        press_and_read("the season error report", ERROR_REPORT, LAST_FIVE_NO_OPINION)
+
+        print(f"screen-reader test: {len(everything)} objects read, {len(fields)} fields, "
+              f"{len(self.events)} checked events, {time.monotonic() - started:.1f} s", flush=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    try:
+        if os.environ.get(ON_BUS):
+            return run_on_bus(program, os.environ[ON_BUS])
+        return run_outside(program)
+    except Failure as failure:
+        print(f"screen-reader test: FAILED: {failure}", file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

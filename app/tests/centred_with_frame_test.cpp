@@ -34,8 +34,16 @@ TEST(CentredWithFrame, TheWholeWindowStandsInTheMiddleOfTheScreen) {
     const QRect screen = form.screen()->geometry();
     const QSize outer = QSize(737, 463).grownBy(frame);
     const QPoint expected = CentredTopLeft(screen, outer);
-    // The window manager places the frame asynchronously; give it time.
-    (void)QTest::qWaitFor([&] { return form.frameGeometry().topLeft() == expected; }, 3000);
+    // The window manager places the frame asynchronously, and on a busy
+    // machine it may take seconds; give it time.
+    // Wait for the framed state as a whole: while the window manager
+    // reparents the window, the frame and the client area briefly coincide.
+    (void)QTest::qWaitFor(
+        [&] {
+            return form.frameGeometry() == QRect(expected, outer) &&
+                   form.geometry().topLeft() == expected + QPoint(frame.left(), frame.top());
+        },
+        15000);
     EXPECT_EQ(form.frameGeometry().size(), outer);
     EXPECT_EQ(form.frameGeometry().topLeft(), expected);
     EXPECT_EQ(form.geometry().topLeft(), expected + QPoint(frame.left(), frame.top()))
@@ -43,7 +51,7 @@ TEST(CentredWithFrame, TheWholeWindowStandsInTheMiddleOfTheScreen) {
 
     // Once the user has moved it, the window stays where it was put.
     form.move(10, 20);
-    QTest::qWait(300);
+    (void)QTest::qWaitFor([&] { return form.frameGeometry().topLeft() == QPoint(10, 20); }, 15000);
     EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(10, 20));
 }
 

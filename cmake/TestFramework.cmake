@@ -19,8 +19,10 @@ if(NOT SKORVIK_HAVE_GTEST AND EXISTS "${SKORVIK_GOOGLETEST_SOURCE}/CMakeLists.tx
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory("${SKORVIK_GOOGLETEST_SOURCE}" "${CMAKE_BINARY_DIR}/googletest"
                      EXCLUDE_FROM_ALL SYSTEM)
-    add_library(GTest::gtest ALIAS gtest)
-    add_library(GTest::gtest_main ALIAS gtest_main)
+    if(NOT TARGET GTest::gtest_main)  # newer GoogleTest names them itself
+        add_library(GTest::gtest ALIAS gtest)
+        add_library(GTest::gtest_main ALIAS gtest_main)
+    endif()
     set(SKORVIK_HAVE_GTEST ON)
 endif()
 

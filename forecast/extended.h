@@ -10,23 +10,24 @@
 // every operand in the model is a stored double, a whole number or a constant,
 // and a step chains at most three operations, so exponents stay within a few
 // thousand, far inside the extended format's range, and that format can
-// neither overflow nor underflow here. The exponent is kept unbounded for the
-// same reason. What can go wrong is a division by zero (here), a result too
+// neither overflow nor underflow here; the exponent is a 32-bit number that is
+// not held to that range, for the same reason. What can go wrong is a division by zero (here), a result too
 // large for a double when stored (StoreDouble) and a rounding to a whole
 // number out of range (rounding.h).
 //
-//   Extended(1.0) + Extended(0x1p-64)          -> 1 (the tie goes to the even
-//                                                 significand 0x8000000000000000)
-//   Extended(1.0) + Extended(0x1p-63)          -> 1 + 2^-63 (exact)
-//   Multiply(Divide(0.675, 3), 100)            -> 22.5 + 854 x 2^-59, where
-//                                                 double arithmetic gives 22.5
-//   Divide(1, 0)                               -> Fault::DivisionByZero
-//   Divide(0, -0)                              -> Fault::InvalidOperation
-//   StoreDouble(Multiply(DBL_MAX, 2))          -> Fault::Overflow
-//   StoreDouble(Extended(1.0) + 0x1p-53)       -> 1 (tie to even); with
-//                                                 + 0x1p-53 + 0x1p-63 -> 1 + 2^-52
-//   StoreDouble(Divide(0x1p-1070, 3))          -> the denormal nearest to it,
-//                                                 rounded once from 64 bits
+//   Add(1.0, 0x1p-64)                      -> 1: the tie goes to the even
+//                                             significand 0x8000000000000000
+//   Add(1.0, 0x1p-63)                      -> 1 + 2^-63, exact
+//   Subtract(kExtendedPoint2, 0.2)         -> -819 x 2^-66: the constant lies
+//                                             below the double nearest to 0.2
+//   Multiply(Divide(0.675, 3).value(), 100) -> 22.5 + 854 x 2^-59, where double
+//                                             arithmetic gives exactly 22.5
+//   Divide(1.0, 0.0)                       -> Fault::DivisionByZero
+//   Divide(0.0, -0.0)                      -> Fault::InvalidOperation
+//   StoreDouble(Add(1.0, 0x1p-53))         -> 1 (a tie, to even)
+//   StoreDouble(Multiply(DBL_MAX, 2.0))    -> Fault::Overflow
+//   StoreDouble(Divide(0x1p-1070, 3.0).value()) -> the nearest denormal, rounded
+//                                             once from the 64-bit quotient
 #include <cstdint>
 
 #include "forecast/checked.h"

@@ -53,6 +53,10 @@ echo "ci-cross: 64-bit Windows under wine"
 # made before the tests start their clocks.
 export WINEPREFIX=$builds/windows/wine-prefix
 export WINEDEBUG=-all
+# The tests need neither .NET nor a browser engine: no offer to install them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 wineboot --init
 configure_build_test windows x86_64-w64-mingw32
+# This prefix's wine server would otherwise linger a few seconds.
+wineserver -k || true

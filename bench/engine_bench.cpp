@@ -17,6 +17,7 @@
 
 #include "forecast/forecast.h"
 #include "forecast/general_real_writing.h"
+#include "forecast/model.h"
 #include "forecast/patterned_real_writing.h"
 
 namespace {
@@ -40,6 +41,26 @@ void Press(benchmark::State& state) {
     if (lines != 12) state.SkipWithError("a press did not give two six-line reports");
 }
 BENCHMARK(Press);
+
+// The model's share of a press: its two runs on the records the texts above
+// give, without reading the texts or writing the reports.
+void Model(benchmark::State& state) {
+    const skorvik::TeamRecord seasonHome{10, 6, 2, 2, 18, 9};
+    const skorvik::TeamRecord seasonAway{10, 3, 3, 4, 12, 15};
+    const skorvik::TeamRecord lastFiveHome{5, 3, 1, 1, 7, 4};
+    const skorvik::TeamRecord lastFiveAway{5, 2, 1, 2, 5, 6};
+    for (auto _ : state) {
+        const auto season = skorvik::RunForecastModel(seasonHome, seasonAway,
+                                                      skorvik::Opinion::AwayStronger,
+                                                      skorvik::kSeasonAwayStrongerFactor);
+        const auto lastFive = skorvik::RunForecastModel(lastFiveHome, lastFiveAway,
+                                                        skorvik::Opinion::AwayStronger,
+                                                        skorvik::kLastFiveAwayStrongerFactor);
+        benchmark::DoNotOptimize(season);
+        benchmark::DoNotOptimize(lastFive);
+    }
+}
+BENCHMARK(Model);
 
 // What the reports write: estimates and points per game of a few goals, with
 // full double digits, plus a share of values across the whole double range.

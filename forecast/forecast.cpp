@@ -23,7 +23,7 @@ Report ErrorReportOrNothing() noexcept {
 }
 
 Report ReportFor(const std::optional<TeamRecord>& home, const std::optional<TeamRecord>& away,
-                 Opinion opinion, long double awayStrongerFactor, std::string_view separator) {
+                 Opinion opinion, Extended awayStrongerFactor, std::string_view separator) {
     if (!home || !away) return ErrorReport();
     const Checked<Forecast> forecast =
         RunForecastModel(*home, *away, opinion, awayStrongerFactor);

@@ -3,25 +3,25 @@
 namespace skorvik {
 namespace {
 
-constexpr long double kHomeOffset = 0.2L;
-constexpr long double kAwayOffset = 0.2L;
-constexpr long double kHomeStrongerFactor = 1.19L;
-constexpr long double kLevelFactor = 1.14L;
+constexpr Extended kHomeOffset = kExtendedPoint2;
+constexpr Extended kAwayOffset = kExtendedPoint2;
+constexpr Extended kHomeStrongerFactor = kExtended1_19;
+constexpr Extended kLevelFactor = kExtended1_14;
 
 // Steps 7 and 8: both sums and the quotient stay in extended.
 Checked<double> WeightStep(double ownExpected, double otherExpected) {
-    const long double own = ownExpected;
-    return DivideAndStore(own + 1.0L, own + static_cast<long double>(otherExpected));
+    return DivideAndStore(Add(ownExpected, 1.0), Add(ownExpected, otherExpected));
 }
 
 Checked<double> PointsPerGameStep(const TeamRecord& team) {
     const std::int64_t points = 3 * static_cast<std::int64_t>(team.wins) + team.draws;
-    return DivideAndStore(static_cast<long double>(points), team.games);
+    return DivideAndStore(points, team.games);
 }
 
 Checked<double> WinChanceStep(double pointsPerGame) {
-    const long double percent = static_cast<long double>(pointsPerGame) / 3.0L * 100.0L;
-    const Checked<std::int64_t> rounded = CheckedRound(percent);
+    // 3 is no zero, so the division cannot fault.
+    const Extended third = Divide(pointsPerGame, 3.0).value();
+    const Checked<std::int64_t> rounded = CheckedRound(Multiply(third, 100.0));
     if (!rounded.ok()) return rounded.fault();
     // A magnitude up to 2^63 is held as the nearest double.
     return static_cast<double>(Magnitude(rounded.value()));
@@ -41,9 +41,9 @@ struct Estimates {
 // Step 15: at most one rule applies, comparing the stored doubles; equal
 // estimates are never raised.
 Checked<Estimates> ApplyOpinion(Estimates estimates, Opinion opinion,
-                                long double awayStrongerFactor) {
+                                Extended awayStrongerFactor) {
     double* raisedEstimate = nullptr;
-    long double factor = 1.0L;
+    Extended factor;
     switch (opinion) {
         case Opinion::HomeStronger:
             if (estimates.home < estimates.away) {
@@ -67,7 +67,7 @@ Checked<Estimates> ApplyOpinion(Estimates estimates, Opinion opinion,
             break;
     }
     if (raisedEstimate == nullptr) return estimates;
-    const Checked<double> raised = StoreDouble(static_cast<long double>(*raisedEstimate) * factor);
+    const Checked<double> raised = StoreDouble(Multiply(*raisedEstimate, factor));
     if (!raised.ok()) return raised.fault();
     *raisedEstimate = raised.value();
     return estimates;
@@ -76,7 +76,7 @@ Checked<Estimates> ApplyOpinion(Estimates estimates, Opinion opinion,
 }  // namespace
 
 Checked<Forecast> RunForecastModel(const TeamRecord& home, const TeamRecord& away,
-                                   Opinion opinion, long double awayStrongerFactor) {
+                                   Opinion opinion, Extended awayStrongerFactor) {
     const Checked<double> homeScoring = DivideAndStore(home.goalsScored, home.games);
     if (!homeScoring.ok()) return homeScoring.fault();
     const Checked<double> homeConceding = DivideAndStore(home.goalsConceded, home.games);
@@ -86,11 +86,11 @@ Checked<Forecast> RunForecastModel(const TeamRecord& home, const TeamRecord& awa
     const Checked<double> awayConceding = DivideAndStore(away.goalsConceded, away.games);
     if (!awayConceding.ok()) return awayConceding.fault();
 
-    const Checked<double> expectedHome = StoreDouble(
-        static_cast<long double>(homeScoring.value()) * awayConceding.value());
+    const Checked<double> expectedHome =
+        StoreDouble(Multiply(homeScoring.value(), awayConceding.value()));
     if (!expectedHome.ok()) return expectedHome.fault();
-    const Checked<double> expectedAway = StoreDouble(
-        static_cast<long double>(awayScoring.value()) * homeConceding.value());
+    const Checked<double> expectedAway =
+        StoreDouble(Multiply(awayScoring.value(), homeConceding.value()));
     if (!expectedAway.ok()) return expectedAway.fault();
 
     const Checked<double> homeWeight = WeightStep(expectedHome.value(), expectedAway.value());
@@ -98,11 +98,11 @@ Checked<Forecast> RunForecastModel(const TeamRecord& home, const TeamRecord& awa
     const Checked<double> awayWeight = WeightStep(expectedAway.value(), expectedHome.value());
     if (!awayWeight.ok()) return awayWeight.fault();
 
-    const Checked<double> homeEstimate = StoreDouble(
-        static_cast<long double>(expectedHome.value()) * homeWeight.value() + kHomeOffset);
+    const Checked<double> homeEstimate =
+        StoreDouble(Add(Multiply(expectedHome.value(), homeWeight.value()), kHomeOffset));
     if (!homeEstimate.ok()) return homeEstimate.fault();
-    const Checked<double> awayEstimate = StoreDouble(
-        static_cast<long double>(expectedAway.value()) * awayWeight.value() - kAwayOffset);
+    const Checked<double> awayEstimate =
+        StoreDouble(Subtract(Multiply(expectedAway.value(), awayWeight.value()), kAwayOffset));
     if (!awayEstimate.ok()) return awayEstimate.fault();
 
     const Checked<double> homePoints = PointsPerGameStep(home);

@@ -2,8 +2,9 @@
 // The forecast model both forecasts share; they differ only in the factor
 // that raises the away estimate when the away side is thought stronger.
 //
-// Each numbered step is evaluated in extended precision from its stored
-// operands and stored as a double (see extended_steps.h):
+// Each numbered step is evaluated with a 64-bit significand from its stored
+// operands, every operation rounded to 64 bits, and stored as a double (see
+// extended.h and extended_steps.h):
 //   1-4   scoring / conceding rate = goals / games
 //   5-6   expected home goals = home scoring rate x away conceding rate,
 //         expected away goals = away scoring rate x home conceding rate
@@ -56,10 +57,10 @@ struct Forecast {
     double awayWinChance = 0;
 };
 
-inline constexpr long double kSeasonAwayStrongerFactor = 1.16L;
-inline constexpr long double kLastFiveAwayStrongerFactor = 1.18L;
+inline constexpr Extended kSeasonAwayStrongerFactor = kExtended1_16;
+inline constexpr Extended kLastFiveAwayStrongerFactor = kExtended1_18;
 
 Checked<Forecast> RunForecastModel(const TeamRecord& home, const TeamRecord& away,
-                                   Opinion opinion, long double awayStrongerFactor);
+                                   Opinion opinion, Extended awayStrongerFactor);
 
 }  // namespace skorvik

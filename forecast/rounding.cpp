@@ -1,24 +1,33 @@
 #include "forecast/rounding.h"
 
-#include <cmath>
+#include <limits>
 
 namespace skorvik {
 
-std::optional<std::int64_t> RoundToNearest(long double value) noexcept {
-    if (!std::isfinite(value)) return std::nullopt;
-    // floor and the fraction it leaves are exact in any binary format, so the
-    // tie test below sees the value itself, whatever the rounding mode.
-    const long double below = std::floor(value);
-    const long double fraction = value - below;
-    long double nearest = below;
-    if (fraction > 0.5L) {
-        nearest = below + 1.0L;
-    } else if (fraction == 0.5L) {
-        nearest = std::fmod(below, 2.0L) == 0.0L ? below : below + 1.0L;
+std::optional<std::int64_t> RoundToNearest(Extended value) noexcept {
+    const std::int32_t exponent = value.exponent();
+    if (value.isZero() || exponent < -1) return 0;  // below one half
+    if (exponent >= 63) {
+        // Only -2^63 itself is in range.
+        if (value.negative() && exponent == 63 && value.significand() == std::uint64_t{1} << 63) {
+            return std::numeric_limits<std::int64_t>::min();
+        }
+        return std::nullopt;
     }
-    constexpr long double kTwoTo63 = 9223372036854775808.0L;
-    if (nearest < -kTwoTo63 || nearest >= kTwoTo63) return std::nullopt;
-    return static_cast<std::int64_t>(nearest);
+    // The whole part and the fraction's bits: 1 to 64 places below the point.
+    const int fractionBits = 63 - exponent;
+    const std::uint64_t m = value.significand();
+    std::uint64_t whole = fractionBits == 64 ? 0 : m >> fractionBits;
+    const std::uint64_t fraction = fractionBits == 64 ? m : m << (64 - fractionBits);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    if (fraction > kHalf || (fraction == kHalf && (whole & 1) != 0)) ++whole;
+    // whole is at most 2^63 here.
+    if (whole == kHalf) {
+        if (value.negative()) return std::numeric_limits<std::int64_t>::min();
+        return std::nullopt;
+    }
+    const auto magnitude = static_cast<std::int64_t>(whole);
+    return value.negative() ? -magnitude : magnitude;
 }
 
 }  // namespace skorvik

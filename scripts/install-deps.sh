@@ -5,6 +5,7 @@
 #
 #   install-deps.sh              every list
 #   install-deps.sh build fonts  only scripts/packages/build.txt and fonts.txt
+#   install-deps.sh path/to.txt  a list kept elsewhere (a name with a slash)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -14,8 +15,9 @@ if [ $# -eq 0 ]; then
     lists=("$here"/packages/*.txt)
 else
     for name in "$@"; do
-        [ -f "$here/packages/$name.txt" ] || { echo "install-deps: no list $name" >&2; exit 1; }
-        lists+=("$here/packages/$name.txt")
+        case $name in */*) list=$name ;; *) list=$here/packages/$name.txt ;; esac
+        [ -f "$list" ] || { echo "install-deps: no list $name" >&2; exit 1; }
+        lists+=("$list")
     done
 fi
 

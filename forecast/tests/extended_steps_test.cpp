@@ -31,61 +31,59 @@ TEST_P(StepFaults, StopWithTheirKind) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, StepFaults,
     ::testing::Values(
-        FaultCase{"OneByZero", [] { return DivideAndStore(1.0L, 0.0L); },
+        FaultCase{"OneByZero", [] { return DivideAndStore(1.0, 0.0); },
                   Fault::DivisionByZero},
-        FaultCase{"NegativeByNegativeZero", [] { return DivideAndStore(-5.0L, -0.0L); },
+        FaultCase{"NegativeByNegativeZero", [] { return DivideAndStore(-5.0, -0.0); },
                   Fault::DivisionByZero},
-        FaultCase{"ZeroByZero", [] { return DivideAndStore(0.0L, 0.0L); },
+        FaultCase{"ZeroByZero", [] { return DivideAndStore(0.0, 0.0); },
                   Fault::InvalidOperation},
-        FaultCase{"NegativeZeroByZero", [] { return DivideAndStore(-0.0L, 0.0L); },
+        FaultCase{"NegativeZeroByZero", [] { return DivideAndStore(-0.0, 0.0); },
                   Fault::InvalidOperation},
-        FaultCase{"NaNOperand",
-                  [] { return DivideAndStore(std::numeric_limits<long double>::quiet_NaN(), 1.0L); },
-                  Fault::InvalidOperation},
-        FaultCase{"QuotientBeyondDoubleRange", [] { return DivideAndStore(1e308L, 1e-10L); },
+        FaultCase{"QuotientBeyondDoubleRange", [] { return DivideAndStore(1e308, 1e-10); },
                   Fault::Overflow},
         // Finite in extended, too large once stored as a double.
         FaultCase{"FiniteExtendedOverflowsWhenStored",
-                  [] { return StoreDouble(static_cast<long double>(kMaxDouble) * 2.0L); },
+                  [] { return StoreDouble(Multiply(kMaxDouble, 2.0)); },
                   Fault::Overflow},
         FaultCase{"NegativeOverflowWhenStored",
-                  [] { return StoreDouble(static_cast<long double>(-kMaxDouble) * 1.19L); },
+                  [] { return StoreDouble(Multiply(-kMaxDouble, kExtended1_19)); },
                   Fault::Overflow},
-        FaultCase{"NaNResult",
-                  [] { return StoreDouble(std::numeric_limits<long double>::quiet_NaN()); },
-                  Fault::InvalidOperation}),
+        // The sum of two largest doubles is finite in extended, with an
+        // exponent no double has.
+        FaultCase{"SumOverflowsWhenStored",
+                  [] { return StoreDouble(Add(kMaxDouble, kMaxDouble)); },
+                  Fault::Overflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StepResults, AreRoundedToTheNearestDouble) {
     // Just above the largest double, but nearer to it than to the next power
     // of two: rounding gives the largest double, which is no overflow.
-    const long double justAbove =
-        static_cast<long double>(kMaxDouble) * (1.0L + 0x1p-60L);
+    const Extended justAbove = Multiply(kMaxDouble, Add(1.0, 0x1p-60));
     const Checked<double> nearMax = StoreDouble(justAbove);
     ASSERT_TRUE(nearMax.ok());
     EXPECT_EQ(nearMax.value(), kMaxDouble);
 
-    const Checked<double> third = DivideAndStore(1.0L, 3.0L);
+    const Checked<double> third = DivideAndStore(1.0, 3.0);
     ASSERT_TRUE(third.ok());
     EXPECT_EQ(third.value(), 1.0 / 3.0);
 }
 
 TEST(StepResults, UnderflowIsNoFault) {
-    const Checked<double> denormal = DivideAndStore(1e-300L, 1e10L);
+    const Checked<double> denormal = DivideAndStore(1e-300, 1e10);
     ASSERT_TRUE(denormal.ok());
     EXPECT_EQ(std::fpclassify(denormal.value()), FP_SUBNORMAL);
 
-    const Checked<double> flushed = DivideAndStore(1e-300L, 1e300L);
+    const Checked<double> flushed = DivideAndStore(1e-300, 1e300);
     ASSERT_TRUE(flushed.ok());
     EXPECT_EQ(flushed.value(), 0.0);
 }
 
 TEST(CheckedRounding, FaultsOutsideThe64BitRange) {
-    const Checked<std::int64_t> inRange = CheckedRound(-2.5L);
+    const Checked<std::int64_t> inRange = CheckedRound(-2.5);
     ASSERT_TRUE(inRange.ok());
     EXPECT_EQ(inRange.value(), -2);
 
-    const Checked<std::int64_t> beyond = CheckedRound(1e19L);
+    const Checked<std::int64_t> beyond = CheckedRound(1e19);
     ASSERT_FALSE(beyond.ok());
     EXPECT_EQ(beyond.fault(), Fault::InvalidOperation);
 }

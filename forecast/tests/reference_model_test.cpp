@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -216,6 +218,24 @@ public:
         return record;
     }
 
+    // Points per game whose win chance, points / 3 x 100, lies next to a
+    // half: 200 x points close to an odd multiple of 3 x games. There the 64-bit
+    // quotient decides the rounding (40 games, 6 wins, 9 draws gives 23 where
+    // double arithmetic gives 22).
+    TeamRecord PrecisionSensitive() {
+        TeamRecord record;
+        record.games = Between(1, 400);
+        const int odd = 2 * Between(0, 99) + 1;
+        const std::int64_t points =
+            std::min<std::int64_t>(3 * record.games, (odd * 3 * record.games + 100) / 200);
+        record.wins = static_cast<std::int32_t>(points / 3);
+        record.draws = static_cast<std::int32_t>(points % 3);
+        record.losses = std::max(0, record.games - record.wins - record.draws);
+        record.goalsScored = Between(0, 5 * record.games);
+        record.goalsConceded = Between(0, 5 * record.games);
+        return record;
+    }
+
     Opinion AnyOpinion() {
         return static_cast<Opinion>(Between(0, 3));
     }
@@ -268,12 +288,20 @@ struct Tally {
     int differFromPlainDouble = 0;
 };
 
+// Records per family: SKORVIK_REFERENCE_RECORDS, set by the build (fewer
+// under an emulator), else 100000.
+int RecordsPerFamily() {
+    const char* text = std::getenv("SKORVIK_REFERENCE_RECORDS");
+    const int count = text != nullptr ? std::atoi(text) : 0;
+    return count > 0 ? count : 100000;
+}
+
 Tally CheckMany(int count, std::uint64_t seed, TeamRecord (RecordSource::*make)(),
                 bool lastFive) {
     RecordSource source(seed);
     const ReferenceModel extended(kExtended);
     const ReferenceModel plainDouble(kDouble);
-    const long double factor = lastFive ? kLastFiveAwayStrongerFactor : kSeasonAwayStrongerFactor;
+    const Extended factor = lastFive ? kLastFiveAwayStrongerFactor : kSeasonAwayStrongerFactor;
     const char* factorText = lastFive ? "1.18" : "1.16";
     Tally tally;
     for (int i = 0; i < count; ++i) {
@@ -296,22 +324,33 @@ Tally CheckMany(int count, std::uint64_t seed, TeamRecord (RecordSource::*make)(
 }
 
 TEST(ModelAgainstMpfr, FootballSeasonRecords) {
-    const Tally tally = CheckMany(100000, 1, &RecordSource::Football, false);
-    EXPECT_GT(tally.forecasts, 95000);
+    const int count = RecordsPerFamily();
+    const Tally tally = CheckMany(count, 1, &RecordSource::Football, false);
+    EXPECT_GT(tally.forecasts, count / 100 * 95);
     // Plain double arithmetic gives other results for some of these records,
     // so matching the extended reference is a real check.
     EXPECT_GT(tally.differFromPlainDouble, 0);
 }
 
 TEST(ModelAgainstMpfr, LastFiveRecords) {
-    const Tally tally = CheckMany(100000, 2, &RecordSource::LastFive, true);
-    EXPECT_GT(tally.forecasts, 95000);
+    const int count = RecordsPerFamily();
+    const Tally tally = CheckMany(count, 2, &RecordSource::LastFive, true);
+    EXPECT_GT(tally.forecasts, count / 100 * 95);
 }
 
 TEST(ModelAgainstMpfr, WideAndNegativeRecords) {
-    const Tally tally = CheckMany(100000, 3, &RecordSource::Wide, false);
-    EXPECT_GT(tally.forecasts, 90000);
+    const int count = RecordsPerFamily();
+    const Tally tally = CheckMany(count, 3, &RecordSource::Wide, false);
+    EXPECT_GT(tally.forecasts, count / 100 * 90);
     EXPECT_GT(tally.differFromPlainDouble, 0);
+}
+
+TEST(ModelAgainstMpfr, PrecisionSensitiveRecords) {
+    const int count = RecordsPerFamily();
+    const Tally tally = CheckMany(count, 4, &RecordSource::PrecisionSensitive, false);
+    EXPECT_GT(tally.forecasts, count / 100 * 95);
+    // Here double arithmetic goes wrong often, not now and then.
+    EXPECT_GT(tally.differFromPlainDouble, count / 100);
 }
 
 TEST(ModelAgainstMpfr, FortyGamesSixWinsNineDraws) {

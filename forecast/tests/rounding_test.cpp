@@ -12,7 +12,7 @@ namespace {
 
 struct RoundCase {
     const char* name;
-    long double value;
+    Extended value;
     std::int64_t expected;
 };
 
@@ -32,23 +32,32 @@ constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
 INSTANTIATE_TEST_SUITE_P(
     Values, RoundsToNearest,
     ::testing::Values(
-        RoundCase{"TieTwoAndAHalfGoesDown", 2.5L, 2},
-        RoundCase{"TieThreeAndAHalfGoesUp", 3.5L, 4},
-        RoundCase{"NegativeTieGoesToEven", -2.5L, -2},
-        RoundCase{"TieHalfGoesToZero", 0.5L, 0},
-        RoundCase{"TieOneAndAHalf", 1.5L, 2},
-        RoundCase{"JustBelowTie", 1.4999L, 1},
-        RoundCase{"NegativeFraction", -0.7L, -1},
-        RoundCase{"JustAboveTie", 2.5000000001L, 3},
-        RoundCase{"NegativeZero", -0.0L, 0},
-        RoundCase{"ExtendedTieNotVisibleInDouble", 22.5000000000000014803L, 23},
-        RoundCase{"LowestFits", -9223372036854775808.0L, kLowest},
-        RoundCase{"HighestFits", 9223372036854775807.0L, kHighest}),
+        RoundCase{"TieTwoAndAHalfGoesDown", 2.5, 2},
+        RoundCase{"TieThreeAndAHalfGoesUp", 3.5, 4},
+        RoundCase{"NegativeTieGoesToEven", -2.5, -2},
+        RoundCase{"TieHalfGoesToZero", 0.5, 0},
+        RoundCase{"TieOneAndAHalf", 1.5, 2},
+        RoundCase{"JustBelowTie", 1.4999, 1},
+        RoundCase{"NegativeFraction", -0.7, -1},
+        RoundCase{"JustAboveTie", 2.5000000001, 3},
+        RoundCase{"NegativeZero", -0.0, 0},
+        // 22.5 + 853 x 2^-59: rounds to 22.5 as a double.
+        RoundCase{"ExtendedTieNotVisibleInDouble",
+                  Extended::FromParts(false, 4, 0xB400000000000355u), 23},
+        // Half a unit above 2.5 in the 64th bit, and half a unit above the
+        // tie one place lower.
+        RoundCase{"SmallestStepAboveTie", Add(2.5, 0x1p-62), 3},
+        RoundCase{"SmallestStepBelowTie", Subtract(2.5, 0x1p-62), 2},
+        RoundCase{"BelowOneHalf", Subtract(0.5, 0x1p-65), 0},
+        RoundCase{"TieWithNoWholePart", -0.5, 0},
+        RoundCase{"LowestFits", kLowest, kLowest},
+        RoundCase{"HighestFits", kHighest, kHighest},
+        RoundCase{"HighestTieBelowRange", Subtract(0x1p62, 0.5), std::int64_t{1} << 62}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OutOfRangeCase {
     const char* name;
-    long double value;
+    Extended value;
 };
 
 void PrintTo(const OutOfRangeCase& row, std::ostream* out) { *out << row.name; }
@@ -62,12 +71,13 @@ TEST_P(RoundingHasNoAnswer, GivesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, RoundingHasNoAnswer,
     ::testing::Values(
-        OutOfRangeCase{"TenToTheNineteen", 1e19L},
-        OutOfRangeCase{"TwoToTheSixtyThree", 9223372036854775808.0L},
-        OutOfRangeCase{"OneBelowLowest", -9223372036854775809.0L},
-        OutOfRangeCase{"NaN", std::numeric_limits<long double>::quiet_NaN()},
-        OutOfRangeCase{"Infinity", std::numeric_limits<long double>::infinity()},
-        OutOfRangeCase{"NegativeInfinity", -std::numeric_limits<long double>::infinity()}),
+        OutOfRangeCase{"TenToTheNineteen", 1e19},
+        OutOfRangeCase{"TwoToTheSixtyThree", 0x1p63},
+        OutOfRangeCase{"OneBelowLowest", Subtract(kLowest, 1)},
+        // Rounds up to 2^63, one past the highest.
+        OutOfRangeCase{"HalfBelowTwoToTheSixtyThree", Subtract(0x1p63, 0.5)},
+        OutOfRangeCase{"LargestDouble", std::numeric_limits<double>::max()},
+        OutOfRangeCase{"NegativeLargestDouble", -std::numeric_limits<double>::max()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

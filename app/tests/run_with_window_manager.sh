@@ -8,9 +8,13 @@ shift
 . "$root/scripts/lib/virtual-display.sh"
 start_virtual_display 1280x1024x24
 
-jwm >"$work/wm.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+# A window manager that lost a race at start-up is started again.
+for _ in 1 2 3; do
+    jwm >"$work/wm.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    wmctrl -m >/dev/null 2>&1 && break
+done
 if ! wmctrl -m >/dev/null 2>&1; then
     cat "$work/wm.log" >&2
     echo "the window manager did not start" >&2

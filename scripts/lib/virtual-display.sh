@@ -24,4 +24,10 @@ start_virtual_display() {
     fi
     export DISPLAY=":$(cat "$work/display")"
     unset WAYLAND_DISPLAY
+    # On a busy machine the first clients may still be turned away for a
+    # moment; wait until the display answers.
+    for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
+    cat "$work/xvfb.log" >&2
+    echo "Xvfb on $DISPLAY does not answer" >&2
+    return 1
 }

@@ -27,9 +27,18 @@ echo "install-deps: lists ${names[*]}"
 wanted=$(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
 missing=()
+# Installed for this machine's own architecture (or for all): a package that
+# is also installed for another architecture (arm64 libraries for the cross
+# tests) answers with one line per architecture.
+native=$(dpkg --print-architecture)
+installed() {
+    local name=${1%%:*} arch=$native
+    [[ $1 == *:* ]] && arch=${1#*:}
+    dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$name" 2>/dev/null |
+        grep -qE "^($arch|all) installed$"
+}
 for pkg in $wanted; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
-    [ "$status" = "installed" ] || missing+=("$pkg")
+    installed "$pkg" || missing+=("$pkg")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

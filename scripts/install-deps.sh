@@ -5,6 +5,7 @@
 #
 #   install-deps.sh              every list
 #   install-deps.sh build fonts  only scripts/packages/build.txt and fonts.txt
+#   install-deps.sh path/to/list.txt   a list kept elsewhere (with a slash)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -14,6 +15,11 @@ if [ $# -eq 0 ]; then
     lists=("$here"/packages/*.txt)
 else
     for name in "$@"; do
+        if [[ $name == */* ]]; then
+            [ -f "$name" ] || { echo "install-deps: no list $name" >&2; exit 1; }
+            lists+=("$name")
+            continue
+        fi
         [ -f "$here/packages/$name.txt" ] || { echo "install-deps: no list $name" >&2; exit 1; }
         lists+=("$here/packages/$name.txt")
     done

@@ -6,7 +6,7 @@
 #
 #   scripts/windows/build.sh [work folder]        (default: build-windows)
 #
-# Results: <work>/skorvik/app/skorvik.exe and <work>/skorvik/skorvik-*-win64.zip.
+# Results: <work>/skorvik/skorvik.exe and <work>/skorvik/skorvik-*-win64.zip.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -26,4 +26,4 @@ cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release
 nice -n 5 cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
 (cd "$build" && cpack)
-ls -l "$build"/app/skorvik.exe "$build"/skorvik-*-win64.zip
+ls -l "$build"/skorvik.exe "$build"/skorvik-*-win64.zip

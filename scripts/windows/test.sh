@@ -7,12 +7,12 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-work=$(cd "${1:-$root/build-windows}" && pwd)
+build_root=$(cd "${1:-$root/build-windows}" && pwd)
 shift || true
 
 . "$here/wine-env.sh"
 . "$root/scripts/lib/virtual-display.sh"
 start_virtual_display 1280x1024x24
-wine_env "$work"
+wine_env "$build_root"
 
-ctest --test-dir "$work/skorvik" --output-on-failure --timeout 300 "$@"
+ctest --test-dir "$build_root/skorvik" --output-on-failure --timeout 300 "$@"

@@ -17,7 +17,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-exe=$(realpath "${1:-$root/build-windows/skorvik/app/skorvik.exe}")
+exe=$(realpath "${1:-$root/build-windows/skorvik/skorvik.exe}")
 out=${2:-$root/build-windows/screenshot-windows.png}
 [ -f "$exe" ] || { echo "try-under-wine: no $exe (run scripts/windows/build.sh)" >&2; exit 1; }
 

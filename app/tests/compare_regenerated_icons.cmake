@@ -1,8 +1,9 @@
 # Runs the icon generator into OUTPUT and fails unless it writes the same
 # set of files as COMMITTED holds, with the same .ico bytes. PNG bytes may
 # differ between zlib versions; their pixels are compared by app_icon_art_test.
+# EMULATOR, when set, runs the generator of a cross build (wine).
 file(REMOVE_RECURSE "${OUTPUT}")
-execute_process(COMMAND "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE status)
+execute_process(COMMAND ${EMULATOR} "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "icon generator failed: ${status}")
 endif()

@@ -175,6 +175,11 @@ TEST_F(Form1ForecastTest, TypingIntoAPaneChangesNothingButItsTextCanBeCopied) {
 // A source of the locale's decimal point that the test can change while
 // the window runs, as the user would in the system settings.
 TEST_F(Form1ForecastTest, LocaleChangeTakesTheNewSeparatorForLaterPressesOnly) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Qt on Windows hands no application-wide LocaleChange on to the widgets: "
+                    "the window learns of the change from WM_SETTINGCHANGE, which the offscreen "
+                    "platform never sends";
+#endif
     auto decimalPoint = std::make_shared<QString>(".");
     Open([decimalPoint] { return *decimalPoint; });
     TypeExamples();

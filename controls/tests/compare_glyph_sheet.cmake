@@ -1,6 +1,7 @@
 # Draws the glyph sheet afresh and fails unless it equals the committed file
 # byte for byte. Run by ctest with -DGENERATOR=, -DOUTPUT= and -DCOMMITTED=.
-execute_process(COMMAND "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE drawn)
+# EMULATOR, when set, runs the generator of a cross build (wine).
+execute_process(COMMAND ${EMULATOR} "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE drawn)
 if(NOT drawn EQUAL 0)
     message(FATAL_ERROR "the sheet generator failed: ${drawn}")
 endif()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Fetches Debian's qt6-base source package into build-windows/src, adding a
+# deb-src entry derived from the machine's own apt sources when there is none.
+#
+#   scripts/windows/fetch-qt-source.sh [work folder]
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+work=${1:-$root/build-windows}
+
+"$root/scripts/install-deps.sh" "$here/packages.txt"
+
+src_list=/etc/apt/sources.list.d/skorvik-deb-src.sources
+if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
+    sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    entries=$("$here/source-list.sh")
+    [ -n "$entries" ] || { echo "fetch-qt-source: no Debian source to repeat" >&2; exit 1; }
+    "${sudo[@]}" tee "$src_list" >/dev/null <<<"$entries"
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=1200 update -qq
+fi
+
+mkdir -p "$work/src"
+cd "$work/src"
+if ! ls -d qt6-base-*/ >/dev/null 2>&1; then
+    apt-get source qt6-base
+fi
+ls -d "$work"/src/qt6-base-*/

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs the tests of the Windows build under wine, on a virtual display (the
+# widget tests use the offscreen platform; wine itself wants a display).
+#
+#   scripts/windows/test.sh [work folder] [ctest options...]
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build_root=$(cd "${1:-$root/build-windows}" && pwd)
+shift || true
+
+. "$here/wine-env.sh"
+. "$root/scripts/lib/virtual-display.sh"
+start_virtual_display 1280x1024x24
+wine_env "$build_root"
+
+ctest --test-dir "$build_root/skorvik" --output-on-failure --timeout 300 "$@"

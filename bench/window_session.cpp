@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/TButton.h"
+#include "app/TMemo.h"
 #include "app/run_program.h"
 #include "app/uMain.h"
 #include "controls/vekCheckBox.h"

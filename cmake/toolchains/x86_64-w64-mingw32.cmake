@@ -28,4 +28,5 @@ set(ENV{PKG_CONFIG_LIBDIR} /usr/${triple}/lib/pkgconfig)
 # without DLLs beside it, under wine and on a user's machine alike.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# wine, with the test's QT_* settings handed on (see wine-run.sh).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)

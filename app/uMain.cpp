@@ -238,9 +238,9 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!centredOnce_) {
         centredOnce_ = true;
         CentreOnScreen();
-        // On X11 the window manager adds the frame only when the window is
+        // On X11 the window manager adds the frame only after the window is
         // mapped, so this first centring may have seen the client area
-        // alone; look again when the window is first on screen.
+        // alone; look again as the window comes on screen and is framed.
         if (QWindow* window = windowHandle())
             window->installEventFilter(this);
     }
@@ -249,9 +249,15 @@ void TForm1::showEvent(QShowEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     QWindow* window = windowHandle();
-    if (watched == window && event->type() == QEvent::Expose) {
-        window->removeEventFilter(this);
-        if (FrameMargins() != centredWithFrame_)
+    const bool placed = event->type() == QEvent::Expose || event->type() == QEvent::Move;
+    if (watched == window && placed) {
+        // The frame may arrive after the first expose (a busy window
+        // manager); centre again once it is known, then stop looking, so a
+        // window the user moves afterwards stays where it was put.
+        const QMargins frame = FrameMargins();
+        if (!frame.isNull())
+            window->removeEventFilter(this);
+        if (frame != centredWithFrame_)
             CentreOnScreen();
     }
     return QWidget::eventFilter(watched, event);

@@ -49,14 +49,9 @@ echo "ci-cross: 64-bit ARM Linux under qemu-user"
 configure_build_test aarch64 aarch64-linux-gnu
 
 echo "ci-cross: 64-bit Windows under wine"
-# A wine prefix of the build's own; its first start takes a while, so it is
-# made before the tests start their clocks.
-export WINEPREFIX=$builds/windows/wine-prefix
-export WINEDEBUG=-all
-# The tests need neither .NET nor a browser engine: no offer to install them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$WINEPREFIX"
-wineboot --init
+# A wine prefix of the build's own, made before the tests start their clocks.
+. "$root/scripts/windows/wine-env.sh"
+wine_env "$builds/windows"
 configure_build_test windows x86_64-w64-mingw32
 # This prefix's wine server would otherwise linger a few seconds.
 wineserver -k || true

@@ -15,9 +15,8 @@ void TBevel::paintEvent(QPaintEvent*) {
     // questions, and the corners come out exactly as described above.
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor highlight = palette().color(QPalette::Light);
-    painter.fillRect(0, 0, 1, height(), shadow);             // left, full height
+    painter.fillRect(0, 0, 1, height(), shadow);            // left, full height
     painter.fillRect(1, 0, qMax(0, right - 1), 1, shadow);  // top, up to W-2
     painter.fillRect(right, 0, 1, height(), highlight);     // right
-    if (bottom > 0)
-        painter.fillRect(1, bottom, qMax(0, right - 1), 1, highlight);  // bottom
+    if (bottom > 0) painter.fillRect(1, bottom, qMax(0, right - 1), 1, highlight);  // bottom
 }

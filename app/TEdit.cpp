@@ -20,8 +20,7 @@ namespace {
 // its menu by slot signature (Qt 6.4) or by member pointer (later
 // versions); either is undone here.
 bool DetachFromLineEditPaste(QAction* action, QLineEdit* edit) {
-    if (QObject::disconnect(action, &QAction::triggered, edit, &QLineEdit::paste))
-        return true;
+    if (QObject::disconnect(action, &QAction::triggered, edit, &QLineEdit::paste)) return true;
     const QMetaObject& meta = QLineEdit::staticMetaObject;
     const QMetaMethod paste = meta.method(meta.indexOfSlot("paste()"));
     return QObject::disconnect(action, QMetaMethod(), edit, paste);
@@ -36,14 +35,13 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 QString TEdit::FirstLine(const QString& text) {
-    const auto lineBreak = std::find_if(text.cbegin(), text.cend(),
-                                        [](QChar c) { return c == u'\r' || c == u'\n'; });
+    const auto lineBreak =
+        std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
     return text.left(lineBreak - text.cbegin());
 }
 
 void TEdit::PasteFirstLine(QClipboard::Mode mode) {
-    if (isReadOnly())
-        return;
+    if (isReadOnly()) return;
     const QString clip = QGuiApplication::clipboard()->text(mode);
     // As QLineEdit's own paste: an empty clipboard still replaces a selection.
     if (!clip.isEmpty() || hasSelectedText()) {
@@ -57,8 +55,7 @@ void TEdit::StartUndoStep() {
     // QLineEdit begins a new undo step when the caret moves or a selection
     // is replaced; insert() alone would join the paste to the typing
     // around it, and Ctrl+Z would take both back.
-    if (hasSelectedText() || text().isEmpty())
-        return;
+    if (hasSelectedText() || text().isEmpty()) return;
     const int at = cursorPosition();
     setCursorPosition(at > 0 ? at - 1 : at + 1);
     setCursorPosition(at);

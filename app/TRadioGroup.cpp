@@ -16,14 +16,11 @@ constexpr int kCaptionLeft = 8;
 // -1 for the keys that choose the previous item, +1 for the next, else 0.
 int ArrowStep(int key) {
     switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        return -1;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        return 1;
-    default:
-        return 0;
+        case Qt::Key_Up:
+        case Qt::Key_Left: return -1;
+        case Qt::Key_Down:
+        case Qt::Key_Right: return 1;
+        default: return 0;
     }
 }
 
@@ -37,14 +34,11 @@ protected:
 };
 }  // namespace
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
-    setFocusPolicy(Qt::NoFocus);
-}
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
 
 QRadioButton* TRadioGroup::AddItem(const QString& text) {
     QRadioButton* button = new TGroupButton(text, this);
-    button->setGeometry(kItemLeft, kFirstItemTop + Count() * kItemHeight, kItemWidth,
-                        kItemHeight);
+    button->setGeometry(kItemLeft, kFirstItemTop + Count() * kItemHeight, kItemWidth, kItemHeight);
     button->setAutoExclusive(true);
     // Qt's own arrow handling goes by geometry: in one column Left and Right
     // find nothing and Down stops at the last item.
@@ -57,8 +51,7 @@ QRadioButton* TRadioGroup::AddItem(const QString& text) {
 
 int TRadioGroup::ItemIndex() const {
     for (int i = 0; i < Count(); ++i)
-        if (buttons_[i]->isChecked())
-            return i;
+        if (buttons_[i]->isChecked()) return i;
     return -1;
 }
 
@@ -69,8 +62,7 @@ void TRadioGroup::SetItemIndex(int index) {
     }
     // An auto-exclusive button refuses to uncheck itself; lift that for a moment.
     for (QRadioButton* button : buttons_) {
-        if (!button->isChecked())
-            continue;
+        if (!button->isChecked()) continue;
         button->setAutoExclusive(false);
         button->setChecked(false);
         button->setAutoExclusive(true);
@@ -116,12 +108,10 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
     painter.setPen(highlight);
     painter.drawRect(frame.adjusted(1, 1, -1, -1));
 
-    if (title().isEmpty())
-        return;
-    const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2,
-                        metrics.height());
+    if (title().isEmpty()) return;
+    const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
     painter.fillRect(caption, palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
 }

@@ -24,8 +24,7 @@ public:
     explicit MemoAccessible(TMemo* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -44,8 +43,7 @@ public:
     }
 
     QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Value)
-            return Memo()->toPlainText();
+        if (type == QAccessible::Value) return Memo()->toPlainText();
         return QAccessibleWidget::text(type);
     }
 
@@ -74,13 +72,11 @@ public:
     void addSelection(int startOffset, int endOffset) override { Select(startOffset, endOffset); }
 
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-        if (selectionIndex == 0)
-            Select(startOffset, endOffset);
+        if (selectionIndex == 0) Select(startOffset, endOffset);
     }
 
     void removeSelection(int selectionIndex) override {
-        if (selectionIndex != 0)
-            return;
+        if (selectionIndex != 0) return;
         QTextCursor cursor = Memo()->textCursor();
         cursor.clearSelection();
         Memo()->setTextCursor(cursor);
@@ -97,8 +93,7 @@ public:
 
     int offsetAtPoint(const QPoint& point) const override {
         const QPoint local = Memo()->viewport()->mapFromGlobal(point);
-        if (!Memo()->viewport()->rect().contains(local))
-            return -1;
+        if (!Memo()->viewport()->rect().contains(local)) return -1;
         return Memo()->cursorForPosition(local).position();
     }
 
@@ -110,8 +105,7 @@ public:
         int line = block.firstLineNumber();
         if (const QTextLayout* layout = block.layout()) {
             const QTextLine inBlock = layout->lineForTextPosition(position - block.position());
-            if (inBlock.isValid())
-                line += inBlock.lineNumber();
+            if (inBlock.isValid()) line += inBlock.lineNumber();
         }
         Memo()->verticalScrollBar()->setValue(line);
     }
@@ -137,15 +131,13 @@ private:
 };
 
 QAccessibleInterface* Form1Factory(const QString& className, QObject* object) {
-    if (!object || !object->isWidgetType())
-        return nullptr;
+    if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("TForm1"))
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("TBevel"))
         return new QAccessibleWidget(widget, QAccessible::Separator);
-    if (className == QLatin1String("TMemo"))
-        return new MemoAccessible(static_cast<TMemo*>(widget));
+    if (className == QLatin1String("TMemo")) return new MemoAccessible(static_cast<TMemo*>(widget));
     return nullptr;
 }
 

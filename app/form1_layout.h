@@ -10,10 +10,9 @@
 // The window's layout as data: one row per control, in creation order. The
 // member pointer says both which member of TForm1 receives the control and
 // what kind of control it is.
-using Form1Member = std::variant<QLabel* TForm1::*, TEdit* TForm1::*,
-                                 TMemo* TForm1::*, TButton* TForm1::*,
-                                 TRadioGroup* TForm1::*, TBevel* TForm1::*,
-                                 TvekCheckBox* TForm1::*>;
+using Form1Member =
+    std::variant<QLabel * TForm1::*, TEdit * TForm1::*, TMemo * TForm1::*, TButton * TForm1::*,
+                 TRadioGroup * TForm1::*, TBevel * TForm1::*, TvekCheckBox * TForm1::*>;
 
 struct Form1Geometry {
     int left;
@@ -24,10 +23,10 @@ struct Form1Geometry {
 
 struct Form1ControlRow {
     Form1Member member;
-    std::string_view name;          // member name and Qt objectName
-    Form1Geometry geometry;         // in the window's client area
-    std::string_view text;          // caption, label text or stored pane text
-    int tabOrder;                   // 0: takes no focus
+    std::string_view name;   // member name and Qt objectName
+    Form1Geometry geometry;  // in the window's client area
+    std::string_view text;   // caption, label text or stored pane text
+    int tabOrder;            // 0: takes no focus
     // What assistive technology announces. It starts with the words the
     // user sees on or next to the control, so that speech-input users can
     // say what they see; empty: the control's own text is its name.
@@ -46,7 +45,6 @@ struct Form1RadioItem {
 // The items of RadioGroup1 ("Кто сильнее"), index 0 first.
 std::span<const Form1RadioItem> RadioGroup1Items();
 
-inline constexpr std::string_view kForm1Caption =
-    "Skorvik: Прогнозирование футбольных матчей";
+inline constexpr std::string_view kForm1Caption = "Skorvik: Прогнозирование футбольных матчей";
 inline constexpr int kForm1ClientWidth = 737;
 inline constexpr int kForm1ClientHeight = 463;

@@ -4,8 +4,7 @@
 #include <qt_windows.h>
 
 bool IsSettingsChangeNotice(const QByteArray& eventType, const void* message) {
-    if (eventType != "windows_generic_MSG" || message == nullptr)
-        return false;
+    if (eventType != "windows_generic_MSG" || message == nullptr) return false;
     return static_cast<const MSG*>(message)->message == WM_SETTINGCHANGE;
 }
 

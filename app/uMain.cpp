@@ -43,10 +43,8 @@ QRect GeometryOf(const Form1ControlRow& row) {
 
 void SetCommon(QWidget& control, const Form1ControlRow& row) {
     control.setObjectName(FromUtf8(row.name));
-    if (!row.accessibleName.empty())
-        control.setAccessibleName(FromUtf8(row.accessibleName));
-    if (row.pointingHandCursor)
-        control.setCursor(Qt::PointingHandCursor);
+    if (!row.accessibleName.empty()) control.setAccessibleName(FromUtf8(row.accessibleName));
+    if (row.pointingHandCursor) control.setCursor(Qt::PointingHandCursor);
 }
 
 void Configure(QLabel& label, const Form1ControlRow& row) {
@@ -93,9 +91,7 @@ void Configure(TRadioGroup& group, const Form1ControlRow& row) {
     }
 }
 
-void Configure(TBevel& bevel, const Form1ControlRow& row) {
-    bevel.setGeometry(GeometryOf(row));
-}
+void Configure(TBevel& bevel, const Form1ControlRow& row) { bevel.setGeometry(GeometryOf(row)); }
 
 void Configure(TvekCheckBox& box, const Form1ControlRow& row) {
     box.setGeometry(GeometryOf(row));
@@ -105,8 +101,7 @@ void Configure(TvekCheckBox& box, const Form1ControlRow& row) {
     // The box took the window's font when it was created, before it had a
     // caption, and a caption fits only once the box is on screen: fit now,
     // or a font wider than the stored size assumes cuts the caption.
-    if (box.AutoSize())
-        box.FitToContent();
+    if (box.AutoSize()) box.FitToContent();
 }
 
 // The widgets that take part in Tab and Shift+Tab, in tab order. A radio
@@ -115,10 +110,9 @@ void Configure(TvekCheckBox& box, const Form1ControlRow& row) {
 std::vector<QWidget*> TabChain(TForm1& form) {
     std::vector<std::pair<int, QWidget*>> numbered;
     for (const Form1ControlRow& row : Form1Layout()) {
-        if (row.tabOrder == 0)
-            continue;
-        QWidget* control = std::visit([&](auto member) -> QWidget* { return form.*member; },
-                                      row.member);
+        if (row.tabOrder == 0) continue;
+        QWidget* control =
+            std::visit([&](auto member) -> QWidget* { return form.*member; }, row.member);
         numbered.emplace_back(row.tabOrder, control);
     }
     std::sort(numbered.begin(), numbered.end(),
@@ -127,8 +121,7 @@ std::vector<QWidget*> TabChain(TForm1& form) {
     std::vector<QWidget*> chain;
     for (const auto& [order, control] : numbered) {
         if (auto* group = qobject_cast<TRadioGroup*>(control)) {
-            for (int i = 0; i < group->Count(); ++i)
-                chain.push_back(group->Button(i));
+            for (int i = 0; i < group->Count(); ++i) chain.push_back(group->Button(i));
         } else {
             chain.push_back(control);
         }
@@ -138,8 +131,7 @@ std::vector<QWidget*> TabChain(TForm1& form) {
 
 void ReplaceLines(QPlainTextEdit& pane, const skorvik::Report& lines) {
     pane.clear();
-    for (const std::string& line : lines)
-        pane.appendPlainText(QString::fromStdString(line));
+    for (const std::string& line : lines) pane.appendPlainText(QString::fromStdString(line));
     // Show the report from its first line, caret at the start.
     pane.moveCursor(QTextCursor::Start);
 }
@@ -161,7 +153,8 @@ TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
     for (const Form1ControlRow& row : Form1Layout()) {
         std::visit(
             [&](auto member) {
-                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                using Control =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
                 auto* control = new Control(this);
                 this->*member = control;
                 SetCommon(*control, row);
@@ -171,8 +164,7 @@ TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
     }
 
     const std::vector<QWidget*> chain = TabChain(*this);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(vekCheckBox1, &TvekCheckBox::OnClick, this, &TForm1::vekCheckBox1Click);
@@ -198,7 +190,7 @@ void TForm1::Button1Click() { RunForecasts(); }
 void TForm1::vekCheckBox1Click() { RadioGroup1->setEnabled(vekCheckBox1->Checked()); }
 
 void TForm1::RunForecasts() {
-    const std::array<QLineEdit*, 12> seasonEdits = {Edit1, Edit2, Edit3,  Edit4,  Edit5,  Edit6,
+    const std::array<QLineEdit*, 12> seasonEdits = {Edit1, Edit2, Edit3, Edit4,  Edit5,  Edit6,
                                                     Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
     const std::array<QLineEdit*, 20> lastFiveEdits = {
         Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27, Edit28, Edit29, Edit30,
@@ -223,14 +215,12 @@ void TForm1::ReadDecimalSeparator() {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        ReadDecimalSeparator();
+    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
     QWidget::changeEvent(event);
 }
 
 bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    if (IsSettingsChangeNotice(eventType, message))
-        ReadDecimalSeparator();
+    if (IsSettingsChangeNotice(eventType, message)) ReadDecimalSeparator();
     return QWidget::nativeEvent(eventType, message, result);
 }
 
@@ -241,8 +231,7 @@ void TForm1::showEvent(QShowEvent* event) {
         // On X11 the window manager adds the frame only after the window is
         // mapped, so this first centring may have seen the client area
         // alone; look again as the window comes on screen and is framed.
-        if (QWindow* window = windowHandle())
-            window->installEventFilter(this);
+        if (QWindow* window = windowHandle()) window->installEventFilter(this);
     }
     QWidget::showEvent(event);
 }
@@ -255,10 +244,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // manager); centre again once it is known, then stop looking, so a
         // window the user moves afterwards stays where it was put.
         const QMargins frame = FrameMargins();
-        if (!frame.isNull())
-            window->removeEventFilter(this);
-        if (frame != centredWithFrame_)
-            CentreOnScreen();
+        if (!frame.isNull()) window->removeEventFilter(this);
+        if (frame != centredWithFrame_) CentreOnScreen();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -270,8 +257,7 @@ QMargins TForm1::FrameMargins() const {
 
 void TForm1::CentreOnScreen() {
     const QScreen* screen = this->screen();
-    if (screen == nullptr)
-        return;
+    if (screen == nullptr) return;
     centredWithFrame_ = FrameMargins();
     // Centred on the whole screen by the window's outer size, frame and
     // title bar included, never past its top or left edge. move() places

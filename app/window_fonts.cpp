@@ -19,8 +19,7 @@ QFont WindowFont() {
 }
 
 QFont PaneFont() {
-    QFont font =
-        PixelFont(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"), 12);
+    QFont font = PixelFont(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"), 12);
     font.setFixedPitch(true);
     font.setStyleHint(QFont::TypeWriter);
     return font;

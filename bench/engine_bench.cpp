@@ -8,8 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -22,10 +22,11 @@
 
 namespace {
 
-const std::array<std::string, 12> kSeasonTexts = {"10", "10", "6", "3", "2", "3",
-                                                  "2", "4", "18", "12", "9", "15"};
-const std::array<std::string, 20> kLastFiveTexts = {"2", "1", "0", "0", "3", "1", "1", "2", "1", "1",
-                                                    "0", "1", "1", "1", "2", "0", "0", "2", "1", "3"};
+const std::array<std::string, 12> kSeasonTexts = {"10", "10", "6",  "3",  "2", "3",
+                                                  "2",  "4",  "18", "12", "9", "15"};
+const std::array<std::string, 20> kLastFiveTexts = {"2", "1", "0", "0", "3", "1", "1",
+                                                    "2", "1", "1", "0", "1", "1", "1",
+                                                    "2", "0", "0", "2", "1", "3"};
 
 void Press(benchmark::State& state) {
     std::size_t lines = 0;
@@ -50,12 +51,12 @@ void Model(benchmark::State& state) {
     const skorvik::TeamRecord lastFiveHome{5, 3, 1, 1, 7, 4};
     const skorvik::TeamRecord lastFiveAway{5, 2, 1, 2, 5, 6};
     for (auto _ : state) {
-        const auto season = skorvik::RunForecastModel(seasonHome, seasonAway,
-                                                      skorvik::Opinion::AwayStronger,
-                                                      skorvik::kSeasonAwayStrongerFactor);
-        const auto lastFive = skorvik::RunForecastModel(lastFiveHome, lastFiveAway,
-                                                        skorvik::Opinion::AwayStronger,
-                                                        skorvik::kLastFiveAwayStrongerFactor);
+        const auto season =
+            skorvik::RunForecastModel(seasonHome, seasonAway, skorvik::Opinion::AwayStronger,
+                                      skorvik::kSeasonAwayStrongerFactor);
+        const auto lastFive =
+            skorvik::RunForecastModel(lastFiveHome, lastFiveAway, skorvik::Opinion::AwayStronger,
+                                      skorvik::kLastFiveAwayStrongerFactor);
         benchmark::DoNotOptimize(season);
         benchmark::DoNotOptimize(lastFive);
     }
@@ -124,7 +125,8 @@ BENCHMARK(ToChars);
 void ToCharsGeneral15(benchmark::State& state) {
     WriteAll(state, [](double v) {
         char buffer[32];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr;
+        const auto end =
+            std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr;
         std::string text(buffer, end);
         benchmark::DoNotOptimize(text.data());
     });

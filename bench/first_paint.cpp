@@ -26,12 +26,17 @@ protected:
         seen_ = true;
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         std::printf("first-paint-ns %lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         std::fflush(stdout);
         // Acting inside the paint would cut it short: queue it instead.
         QPointer<QWidget> window(widget);
         QMetaObject::invokeMethod(
-            this, [this, window] { if (window) then_(*window); }, Qt::QueuedConnection);
+            this,
+            [this, window] {
+                if (window) then_(*window);
+            },
+            Qt::QueuedConnection);
         return false;
     }
 

@@ -57,7 +57,8 @@ bool Run(const char* program, Start& start) {
     }
     std::string text;
     char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
     close(out[0]);
     int status = 0;
     rusage usage{};
@@ -123,7 +124,8 @@ int main(int argc, char** argv) {
     const Medians yardstick = MediansOf(starts[1]);
     std::printf("%d starts each, medians\n", rounds);
     std::printf("%-12s %16s %16s %14s\n", "", "first paint ms", "paint+exit ms", "peak RSS MiB");
-    std::printf("%-12s %16.1f %16.1f %14.1f\n", "program", program.paint_ms, program.exit_ms, program.peak_mib);
+    std::printf("%-12s %16.1f %16.1f %14.1f\n", "program", program.paint_ms, program.exit_ms,
+                program.peak_mib);
     std::printf("%-12s %16.1f %16.1f %14.1f\n", "yardstick", yardstick.paint_ms, yardstick.exit_ms,
                 yardstick.peak_mib);
     std::printf("%-12s %15.2fx %15.2fx %13.2fx\n", "ratio", program.paint_ms / yardstick.paint_ms,

@@ -25,14 +25,14 @@ namespace {
 // Season table: record A at home, record B away; then the two last-five grids.
 std::vector<std::pair<QLineEdit*, const char*>> Entries(TForm1& form) {
     return {
-        {form.Edit1, "10"}, {form.Edit2, "10"}, {form.Edit3, "6"}, {form.Edit4, "3"},
-        {form.Edit5, "2"}, {form.Edit6, "3"}, {form.Edit7, "2"}, {form.Edit8, "4"},
+        {form.Edit1, "10"}, {form.Edit2, "10"},  {form.Edit3, "6"},  {form.Edit4, "3"},
+        {form.Edit5, "2"},  {form.Edit6, "3"},   {form.Edit7, "2"},  {form.Edit8, "4"},
         {form.Edit9, "18"}, {form.Edit10, "12"}, {form.Edit11, "9"}, {form.Edit12, "15"},
-        {form.Edit21, "2"}, {form.Edit22, "1"}, {form.Edit23, "0"}, {form.Edit24, "0"},
-        {form.Edit25, "3"}, {form.Edit26, "1"}, {form.Edit27, "1"}, {form.Edit28, "2"},
-        {form.Edit29, "1"}, {form.Edit30, "1"}, {form.Edit31, "0"}, {form.Edit32, "1"},
-        {form.Edit33, "1"}, {form.Edit34, "1"}, {form.Edit35, "2"}, {form.Edit36, "0"},
-        {form.Edit37, "0"}, {form.Edit38, "2"}, {form.Edit39, "1"}, {form.Edit40, "3"},
+        {form.Edit21, "2"}, {form.Edit22, "1"},  {form.Edit23, "0"}, {form.Edit24, "0"},
+        {form.Edit25, "3"}, {form.Edit26, "1"},  {form.Edit27, "1"}, {form.Edit28, "2"},
+        {form.Edit29, "1"}, {form.Edit30, "1"},  {form.Edit31, "0"}, {form.Edit32, "1"},
+        {form.Edit33, "1"}, {form.Edit34, "1"},  {form.Edit35, "2"}, {form.Edit36, "0"},
+        {form.Edit37, "0"}, {form.Edit38, "2"},  {form.Edit39, "1"}, {form.Edit40, "3"},
     };
 }
 

@@ -4,8 +4,7 @@
 
 namespace vek {
 
-QRect CaptionRect(TvekCBAlignment alignment, QSize control, int glyphWidth, QSize text)
-{
+QRect CaptionRect(TvekCBAlignment alignment, QSize control, int glyphWidth, QSize text) {
     const int tw = text.width();
     const int th = text.height();
     const int c = (control.height() - th) / 2;
@@ -26,4 +25,4 @@ QRect CaptionRect(TvekCBAlignment alignment, QSize control, int glyphWidth, QSiz
     return {left, top, right - left, bottom - top};
 }
 
-} // namespace vek
+}  // namespace vek

@@ -24,4 +24,4 @@ namespace vek {
 // Right and bottom are one past the rectangle; the result may be empty.
 QRect CaptionRect(TvekCBAlignment alignment, QSize control, int glyphWidth, QSize text);
 
-} // namespace vek
+}  // namespace vek

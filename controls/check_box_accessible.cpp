@@ -11,30 +11,26 @@ namespace {
 
 class CheckBoxAccessible : public QAccessibleWidget {
 public:
-    explicit CheckBoxAccessible(TvekCheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+    explicit CheckBoxAccessible(TvekCheckBox* box)
+        : QAccessibleWidget(box, QAccessible::CheckBox) {}
 
-    QAccessible::State state() const override
-    {
+    QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
         state.checked = Box()->Checked();
         return state;
     }
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && Box()->accessibleName().isEmpty())
-            return Box()->Caption();
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && Box()->accessibleName().isEmpty()) return Box()->Caption();
         return QAccessibleWidget::text(t);
     }
 
-    QStringList actionNames() const override
-    {
+    QStringList actionNames() const override {
         return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
     }
 
-    void doAction(const QString& actionName) override
-    {
+    void doAction(const QString& actionName) override {
         if (actionName == toggleAction() && Box()->isEnabled())
             Box()->Click();
         else
@@ -45,8 +41,7 @@ private:
     TvekCheckBox* Box() const { return static_cast<TvekCheckBox*>(widget()); }
 };
 
-QAccessibleInterface* CheckBoxFactory(const QString& className, QObject* object)
-{
+QAccessibleInterface* CheckBoxFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("TvekCheckBox") && object && object->isWidgetType())
         return new CheckBoxAccessible(static_cast<TvekCheckBox*>(object));
     return nullptr;
@@ -54,10 +49,9 @@ QAccessibleInterface* CheckBoxFactory(const QString& className, QObject* object)
 
 AnnouncementSink sink = &QAccessible::updateAccessibility;
 
-} // namespace
+}  // namespace
 
-void InstallCheckBoxAccessibility()
-{
+void InstallCheckBoxAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(CheckBoxFactory);
         return true;
@@ -65,25 +59,22 @@ void InstallCheckBoxAccessibility()
     (void)installed;
 }
 
-void AnnounceCheckedChange(TvekCheckBox& box)
-{
+void AnnounceCheckedChange(TvekCheckBox& box) {
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(&box, changed);
     sink(&event);
 }
 
-void AnnounceNameChange(TvekCheckBox& box)
-{
+void AnnounceNameChange(TvekCheckBox& box) {
     QAccessibleEvent event(&box, QAccessible::NameChanged);
     sink(&event);
 }
 
-AnnouncementSink SetAnnouncementSink(AnnouncementSink replacement)
-{
+AnnouncementSink SetAnnouncementSink(AnnouncementSink replacement) {
     const AnnouncementSink previous = sink;
     sink = replacement;
     return previous;
 }
 
-} // namespace vek
+}  // namespace vek

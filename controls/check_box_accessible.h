@@ -22,4 +22,4 @@ void AnnounceNameChange(TvekCheckBox& box);
 using AnnouncementSink = void (*)(QAccessibleEvent* event);
 AnnouncementSink SetAnnouncementSink(AnnouncementSink sink);
 
-} // namespace vek
+}  // namespace vek

@@ -2,14 +2,11 @@
 
 namespace vek {
 
-bool CheckRuleTakes(bool current, bool wanted, int groupIndex, bool allowAllUp)
-{
-    if (wanted == current)
-        return false;
+bool CheckRuleTakes(bool current, bool wanted, int groupIndex, bool allowAllUp) {
+    if (wanted == current) return false;
     const bool unchecking = current && !wanted;
-    if (unchecking && groupIndex != 0 && !(groupIndex > 0 && allowAllUp))
-        return false;
+    if (unchecking && groupIndex != 0 && !(groupIndex > 0 && allowAllUp)) return false;
     return true;
 }
 
-} // namespace vek
+}  // namespace vek

@@ -11,4 +11,4 @@ namespace vek {
 //   any GroupIndex, off->on             -> true
 bool CheckRuleTakes(bool current, bool wanted, int groupIndex, bool allowAllUp);
 
-} // namespace vek
+}  // namespace vek

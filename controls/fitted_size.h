@@ -13,4 +13,4 @@ namespace vek {
 //   FittedSize({18, 18}, 0, 20)  == {22, 22}   (a large font, empty caption)
 QSize FittedSize(QSize glyphBox, int captionWidth, int textHeight);
 
-} // namespace vek
+}  // namespace vek

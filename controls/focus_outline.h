@@ -13,4 +13,4 @@ namespace vek {
 // An empty rectangle draws nothing.
 void InvertDottedOutline(QImage& image, const QRect& rect);
 
-} // namespace vek
+}  // namespace vek

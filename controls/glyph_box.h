@@ -29,4 +29,4 @@ QRect GlyphBoxRect(TvekCBAlignment alignment, QSize control, QSize box);
 // integer division. An 18x18 sheet cell in a 24x24 box sits 3 right, 3 down.
 QRect GlyphPlace(const QRect& box, QSize glyph);
 
-} // namespace vek
+}  // namespace vek

@@ -28,4 +28,4 @@ QImage LoadGlyphSheet(const QString& path);
 // image when loading failed; the check boxes then draw no sheet glyph.
 QImage& GlyphSheet();
 
-} // namespace vek
+}  // namespace vek

@@ -13,4 +13,4 @@ namespace vek {
 //   user glyph with a white bottom-left -> all its white pixels take `background`
 QImage KeyedGlyph(const QImage& glyph, const QColor& background);
 
-} // namespace vek
+}  // namespace vek

@@ -7,21 +7,16 @@ namespace vek {
 
 namespace {
 
-QImage& Buffer()
-{
+QImage& Buffer() {
     static QImage buffer;
     return buffer;
 }
 
-int DevicePixels(int logical, qreal ratio)
-{
-    return static_cast<int>(std::ceil(logical * ratio));
-}
+int DevicePixels(int logical, qreal ratio) { return static_cast<int>(std::ceil(logical * ratio)); }
 
-} // namespace
+}  // namespace
 
-QImage& PaintBufferFor(QSize logical, qreal devicePixelRatio)
-{
+QImage& PaintBufferFor(QSize logical, qreal devicePixelRatio) {
     QImage& buffer = Buffer();
     const int wantWidth = DevicePixels(logical.width(), devicePixelRatio);
     const int wantHeight = DevicePixels(logical.height(), devicePixelRatio);
@@ -34,9 +29,6 @@ QImage& PaintBufferFor(QSize logical, qreal devicePixelRatio)
     return buffer;
 }
 
-QSize PaintBufferSize()
-{
-    return Buffer().size();
-}
+QSize PaintBufferSize() { return Buffer().size(); }
 
-} // namespace vek
+}  // namespace vek

@@ -19,4 +19,4 @@ QImage& PaintBufferFor(QSize logical, qreal devicePixelRatio);
 // Size of the buffer in device pixels, 0x0 before the first paint.
 QSize PaintBufferSize();
 
-} // namespace vek
+}  // namespace vek

@@ -9,4 +9,4 @@ namespace vek {
 // Without a sheet (styleCount 0) there is nothing to choose from: always 1.
 int ClampStyle(int value, int styleCount);
 
-} // namespace vek
+}  // namespace vek

@@ -31,18 +31,16 @@ namespace {
 // check box needs. GlyphSheet() also loads on first use, so nothing depends
 // on the order alone. The sheet and the paint buffer are plain images that
 // the runtime frees after main() returns, when every check box is gone.
-void StartCheckBoxModule()
-{
+void StartCheckBoxModule() {
     vek::GlyphSheet();
     vek::InstallCheckBoxAccessibility();
 }
 
-} // namespace
+}  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(StartCheckBoxModule)
 
-TvekCheckBox::TvekCheckBox(QWidget* parent) : QWidget(parent)
-{
+TvekCheckBox::TvekCheckBox(QWidget* parent) : QWidget(parent) {
     resize(100, 17);
     // A tab stop, but a mouse press does not take the focus: only Click()
     // does, after OnClick has run, so OnClick still sees the control that
@@ -59,34 +57,26 @@ TvekCheckBox::~TvekCheckBox() = default;
 
 bool TvekCheckBox::Checked() const { return checked_; }
 
-void TvekCheckBox::SetChecked(bool value)
-{
-    if (!vek::CheckRuleTakes(checked_, value, groupIndex_, allowAllUp_))
-        return;
+void TvekCheckBox::SetChecked(bool value) {
+    if (!vek::CheckRuleTakes(checked_, value, groupIndex_, allowAllUp_)) return;
     checked_ = value;
     update();
     vek::AnnounceCheckedChange(*this);
-    if (groupIndex_ > 0 && checked_)
-        NotifyGroup();
+    if (groupIndex_ > 0 && checked_) NotifyGroup();
 }
 
 bool TvekCheckBox::AutoSize() const { return autoSize_; }
 
-void TvekCheckBox::SetAutoSize(bool value)
-{
-    if (value == autoSize_)
-        return;
+void TvekCheckBox::SetAutoSize(bool value) {
+    if (value == autoSize_) return;
     autoSize_ = value;
-    if (autoSize_)
-        FitToContent();
+    if (autoSize_) FitToContent();
 }
 
 TvekCBAlignment TvekCheckBox::Alignment() const { return alignment_; }
 
-void TvekCheckBox::SetAlignment(TvekCBAlignment value)
-{
-    if (value == alignment_)
-        return;
+void TvekCheckBox::SetAlignment(TvekCBAlignment value) {
+    if (value == alignment_) return;
     alignment_ = value;
     update();
 }
@@ -98,72 +88,58 @@ void TvekCheckBox::SetAllowAllUp(bool value) { allowAllUp_ = value; }
 
 const QImage& TvekCheckBox::GlyphChecked() const { return glyphChecked_; }
 
-void TvekCheckBox::SetGlyphChecked(const QImage& glyph)
-{
+void TvekCheckBox::SetGlyphChecked(const QImage& glyph) {
     glyphChecked_ = glyph.copy();
-    if (autoSize_)
-        FitToContent();
+    if (autoSize_) FitToContent();
     update();
 }
 
 const QImage& TvekCheckBox::GlyphUnChecked() const { return glyphUnChecked_; }
 
-void TvekCheckBox::SetGlyphUnChecked(const QImage& glyph)
-{
+void TvekCheckBox::SetGlyphUnChecked(const QImage& glyph) {
     glyphUnChecked_ = glyph.copy();
-    if (autoSize_)
-        FitToContent();
+    if (autoSize_) FitToContent();
     update();
 }
 
 int TvekCheckBox::Style() const { return style_; }
 
-void TvekCheckBox::SetStyle(int value)
-{
+void TvekCheckBox::SetStyle(int value) {
     style_ = vek::ClampStyle(value, vek::StyleCount(vek::GlyphSheet()));
     update();
 }
 
 QString TvekCheckBox::Caption() const { return caption_; }
 
-void TvekCheckBox::SetCaption(const QString& caption)
-{
-    if (caption == caption_)
-        return;
+void TvekCheckBox::SetCaption(const QString& caption) {
+    if (caption == caption_) return;
     caption_ = caption;
     // Only once the widget is created: before that the owner is still laying
     // out its window and sets the size it wants.
-    if (autoSize_ && testAttribute(Qt::WA_WState_Created))
-        FitToContent();
+    if (autoSize_ && testAttribute(Qt::WA_WState_Created)) FitToContent();
     update();
     vek::AnnounceNameChange(*this);
 }
 
-QColor TvekCheckBox::Color() const
-{
+QColor TvekCheckBox::Color() const {
     return colorSet_ ? color_ : palette().color(QPalette::Window);
 }
 
-void TvekCheckBox::SetColor(const QColor& color)
-{
+void TvekCheckBox::SetColor(const QColor& color) {
     color_ = color;
     colorSet_ = true;
     update();
 }
 
-void TvekCheckBox::Click()
-{
+void TvekCheckBox::Click() {
     QPointer<TvekCheckBox> self(this);
     SetChecked(!checked_);
     emit OnClick();
-    if (self)
-        setFocus(Qt::OtherFocusReason);
+    if (self) setFocus(Qt::OtherFocusReason);
 }
 
-void TvekCheckBox::NotifyGroup()
-{
-    if (groupIndex_ == 0 || parentWidget() == nullptr)
-        return;
+void TvekCheckBox::NotifyGroup() {
+    if (groupIndex_ == 0 || parentWidget() == nullptr) return;
     // Every child hears it, this one included, in the parent's child order.
     const QObjectList siblings = parentWidget()->children();
     for (QObject* child : siblings) {
@@ -172,47 +148,40 @@ void TvekCheckBox::NotifyGroup()
     }
 }
 
-void TvekCheckBox::GroupMemberChecked(int group, const TvekCheckBox* sender)
-{
+void TvekCheckBox::GroupMemberChecked(int group, const TvekCheckBox* sender) {
     // Unchecked directly, past the check rule: AllowAllUp must not keep two
     // members of a group checked.
-    if (group != groupIndex_ || sender == this || !checked_)
-        return;
+    if (group != groupIndex_ || sender == this || !checked_) return;
     checked_ = false;
     update();
     vek::AnnounceCheckedChange(*this);
 }
 
-QSize TvekCheckBox::GlyphBox() const
-{
+QSize TvekCheckBox::GlyphBox() const {
     const QImage& sheet = vek::GlyphSheet();
     const QSize cell = sheet.isNull() ? QSize(0, 0) : QSize(sheet.height(), sheet.height());
     const auto source = [&](const QImage& user) { return user.isNull() ? cell : user.size(); };
     return vek::GlyphBoxSize(source(glyphChecked_), source(glyphUnChecked_));
 }
 
-void TvekCheckBox::FitToContent()
-{
+void TvekCheckBox::FitToContent() {
     const QFontMetrics metrics(font());
     resize(vek::FittedSize(GlyphBox(), metrics.horizontalAdvance(caption_), metrics.height()));
 }
 
-bool TvekCheckBox::OwnEnabled() const
-{
+bool TvekCheckBox::OwnEnabled() const {
     // Qt's isEnabled() is also false inside a disabled parent; the look
     // follows the control's own setting only.
     return !testAttribute(Qt::WA_ForceDisabled);
 }
 
-QPalette::ColorGroup TvekCheckBox::EnabledColourGroup() const
-{
+QPalette::ColorGroup TvekCheckBox::EnabledColourGroup() const {
     // Inside a disabled parent the palette's current group is the disabled
     // one; an enabled control keeps its enabled colours there.
     return isActiveWindow() ? QPalette::Active : QPalette::Inactive;
 }
 
-void TvekCheckBox::paintEvent(QPaintEvent*)
-{
+void TvekCheckBox::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     QImage& buffer = vek::PaintBufferFor(size(), ratio);
     PaintInto(buffer);
@@ -220,8 +189,7 @@ void TvekCheckBox::paintEvent(QPaintEvent*)
     screen.drawImage(QRectF(rect()), buffer, QRectF(0, 0, width() * ratio, height() * ratio));
 }
 
-void TvekCheckBox::PaintInto(QImage& buffer) const
-{
+void TvekCheckBox::PaintInto(QImage& buffer) const {
     const QImage& sheet = vek::GlyphSheet();
     const QSize box = GlyphBox();
     const QColor background = Color();
@@ -257,13 +225,11 @@ void TvekCheckBox::PaintInto(QImage& buffer) const
     }
     painter.end();
 
-    if (hasFocus() && !caption_.isEmpty())
-        vek::InvertDottedOutline(buffer, captionRect);
+    if (hasFocus() && !caption_.isEmpty()) vek::InvertDottedOutline(buffer, captionRect);
 }
 
-void TvekCheckBox::DrawGlyph(QPainter& painter, const QRect& box, const QImage& source, bool fromSheet,
-                             int state) const
-{
+void TvekCheckBox::DrawGlyph(QPainter& painter, const QRect& box, const QImage& source,
+                             bool fromSheet, int state) const {
     const QImage glyph = fromSheet ? source.copy(vek::SheetCell(source, style_, state)) : source;
     const QRect place = vek::GlyphPlace(box, glyph.size());
     painter.fillRect(box, Color());
@@ -272,47 +238,38 @@ void TvekCheckBox::DrawGlyph(QPainter& painter, const QRect& box, const QImage& 
     painter.drawImage(place, vek::KeyedGlyph(glyph, Color()));
 }
 
-void TvekCheckBox::resizeEvent(QResizeEvent* event)
-{
+void TvekCheckBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     update();
 }
 
-void TvekCheckBox::focusInEvent(QFocusEvent* event)
-{
+void TvekCheckBox::focusInEvent(QFocusEvent* event) {
     update();
     QWidget::focusInEvent(event);
 }
 
-void TvekCheckBox::focusOutEvent(QFocusEvent* event)
-{
+void TvekCheckBox::focusOutEvent(QFocusEvent* event) {
     update();
     QWidget::focusOutEvent(event);
 }
 
-void TvekCheckBox::changeEvent(QEvent* event)
-{
+void TvekCheckBox::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     switch (event->type()) {
-    case QEvent::EnabledChange:
-        pressPending_ = false;
-        update();
-        break;
-    case QEvent::FontChange:
-        if (autoSize_)
-            FitToContent();
-        update();
-        break;
-    case QEvent::PaletteChange:
-        update();
-        break;
-    default:
-        break;
+        case QEvent::EnabledChange:
+            pressPending_ = false;
+            update();
+            break;
+        case QEvent::FontChange:
+            if (autoSize_) FitToContent();
+            update();
+            break;
+        case QEvent::PaletteChange: update(); break;
+        default: break;
     }
 }
 
-void TvekCheckBox::mousePressEvent(QMouseEvent* event)
-{
+void TvekCheckBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -321,8 +278,7 @@ void TvekCheckBox::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-void TvekCheckBox::mouseReleaseEvent(QMouseEvent* event)
-{
+void TvekCheckBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
         return;
@@ -332,12 +288,10 @@ void TvekCheckBox::mouseReleaseEvent(QMouseEvent* event)
     const bool clicks = pressPending_ && rect().contains(pixel);
     pressPending_ = false;
     event->accept();
-    if (clicks)
-        Click();
+    if (clicks) Click();
 }
 
-void TvekCheckBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void TvekCheckBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseDoubleClickEvent(event);
         return;
@@ -349,8 +303,7 @@ void TvekCheckBox::mouseDoubleClickEvent(QMouseEvent* event)
     Click();
 }
 
-void TvekCheckBox::keyPressEvent(QKeyEvent* event)
-{
+void TvekCheckBox::keyPressEvent(QKeyEvent* event) {
     // The space bar clicks on release only; pressing and auto-repeat do nothing.
     if (event->key() == Qt::Key_Space) {
         event->accept();
@@ -359,18 +312,15 @@ void TvekCheckBox::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void TvekCheckBox::keyReleaseEvent(QKeyEvent* event)
-{
+void TvekCheckBox::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) {
         event->ignore();
         return;
     }
     int key = event->key();
     QPointer<TvekCheckBox> self(this);
-    if (OnKeyUp)
-        OnKeyUp(*this, key, event->modifiers());
-    if (!self)
-        return;
+    if (OnKeyUp) OnKeyUp(*this, key, event->modifiers());
+    if (!self) return;
     if (key == Qt::Key_Space) {
         event->accept();
         Click();

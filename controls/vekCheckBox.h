@@ -112,7 +112,8 @@ private:
     bool OwnEnabled() const;
     QPalette::ColorGroup EnabledColourGroup() const;
     void PaintInto(QImage& buffer) const;
-    void DrawGlyph(QPainter& painter, const QRect& box, const QImage& source, bool fromSheet, int state) const;
+    void DrawGlyph(QPainter& painter, const QRect& box, const QImage& source, bool fromSheet,
+                   int state) const;
 
     bool pressPending_ = false;
     bool checked_ = false;

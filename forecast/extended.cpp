@@ -12,8 +12,8 @@ constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
 // A magnitude of up to 128 bits below the binary point of its top bit, plus
 // whether anything non-zero lies beyond them, rounded to 64 bits.
-Extended RoundToExtended(bool negative, std::int32_t exponent, std::uint64_t hi,
-                         std::uint64_t lo, bool sticky) {
+Extended RoundToExtended(bool negative, std::int32_t exponent, std::uint64_t hi, std::uint64_t lo,
+                         bool sticky) {
     const bool roundBit = (lo & kTopBit) != 0;
     const bool beyond = (lo << 1) != 0 || sticky;
     if (roundBit && (beyond || (hi & 1) != 0)) {
@@ -205,7 +205,8 @@ Checked<double> StoreDouble(Extended value) noexcept {
                 ++biased;
             }
             if (biased >= 2047) return Fault::Overflow;
-            bits |= (static_cast<std::uint64_t>(biased) << 52) | (kept & ((std::uint64_t{1} << 52) - 1));
+            bits |= (static_cast<std::uint64_t>(biased) << 52) |
+                    (kept & ((std::uint64_t{1} << 52) - 1));
         } else {
             // A denormal's bits are its count of 2^-1074; a carry to 2^52 is
             // the smallest normal double, whose bits are the same number.

@@ -11,9 +11,9 @@
 // and a step chains at most three operations, so exponents stay within a few
 // thousand, far inside the extended format's range, and that format can
 // neither overflow nor underflow here; the exponent is a 32-bit number that is
-// not held to that range, for the same reason. What can go wrong is a division by zero (here), a result too
-// large for a double when stored (StoreDouble) and a rounding to a whole
-// number out of range (rounding.h).
+// not held to that range, for the same reason. What can go wrong is a division by zero (here), a
+// result too large for a double when stored (StoreDouble) and a rounding to a whole number out of
+// range (rounding.h).
 //
 //   Add(1.0, 0x1p-64)                      -> 1: the tie goes to the even
 //                                             significand 0x8000000000000000
@@ -38,7 +38,7 @@ class Extended {
 public:
     constexpr Extended() = default;  // +0
     // Exact; the double must be finite.
-    Extended(double value) noexcept;        // NOLINT: implicit on purpose
+    Extended(double value) noexcept;  // NOLINT: implicit on purpose
     // Exact: every 64-bit whole number has a 64-bit significand.
     Extended(std::int64_t value) noexcept;  // NOLINT: implicit on purpose
     Extended(std::int32_t value) noexcept : Extended(static_cast<std::int64_t>(value)) {}  // NOLINT

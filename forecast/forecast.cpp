@@ -25,8 +25,7 @@ Report ErrorReportOrNothing() noexcept {
 Report ReportFor(const std::optional<TeamRecord>& home, const std::optional<TeamRecord>& away,
                  Opinion opinion, Extended awayStrongerFactor, std::string_view separator) {
     if (!home || !away) return ErrorReport();
-    const Checked<Forecast> forecast =
-        RunForecastModel(*home, *away, opinion, awayStrongerFactor);
+    const Checked<Forecast> forecast = RunForecastModel(*home, *away, opinion, awayStrongerFactor);
     if (!forecast.ok()) return ErrorReport();
     return ForecastReport(forecast.value(), DecimalSeparatorFrom(separator));
 }

@@ -40,8 +40,7 @@ struct Estimates {
 
 // Step 15: at most one rule applies, comparing the stored doubles; equal
 // estimates are never raised.
-Checked<Estimates> ApplyOpinion(Estimates estimates, Opinion opinion,
-                                Extended awayStrongerFactor) {
+Checked<Estimates> ApplyOpinion(Estimates estimates, Opinion opinion, Extended awayStrongerFactor) {
     double* raisedEstimate = nullptr;
     Extended factor;
     switch (opinion) {
@@ -63,8 +62,7 @@ Checked<Estimates> ApplyOpinion(Estimates estimates, Opinion opinion,
                 factor = kLevelFactor;
             }
             break;
-        case Opinion::None:
-            break;
+        case Opinion::None: break;
     }
     if (raisedEstimate == nullptr) return estimates;
     const Checked<double> raised = StoreDouble(Multiply(*raisedEstimate, factor));
@@ -75,8 +73,8 @@ Checked<Estimates> ApplyOpinion(Estimates estimates, Opinion opinion,
 
 }  // namespace
 
-Checked<Forecast> RunForecastModel(const TeamRecord& home, const TeamRecord& away,
-                                   Opinion opinion, Extended awayStrongerFactor) {
+Checked<Forecast> RunForecastModel(const TeamRecord& home, const TeamRecord& away, Opinion opinion,
+                                   Extended awayStrongerFactor) {
     const Checked<double> homeScoring = DivideAndStore(home.goalsScored, home.games);
     if (!homeScoring.ok()) return homeScoring.fault();
     const Checked<double> homeConceding = DivideAndStore(home.goalsConceded, home.games);

@@ -60,7 +60,7 @@ struct Forecast {
 inline constexpr Extended kSeasonAwayStrongerFactor = kExtended1_16;
 inline constexpr Extended kLastFiveAwayStrongerFactor = kExtended1_18;
 
-Checked<Forecast> RunForecastModel(const TeamRecord& home, const TeamRecord& away,
-                                   Opinion opinion, Extended awayStrongerFactor);
+Checked<Forecast> RunForecastModel(const TeamRecord& home, const TeamRecord& away, Opinion opinion,
+                                   Extended awayStrongerFactor);
 
 }  // namespace skorvik

@@ -70,9 +70,7 @@ WideQuotient DivideWide(Wide numerator, std::uint64_t divisor) noexcept {
 
 #else
 
-Wide MultiplyWide(std::uint64_t a, std::uint64_t b) noexcept {
-    return PortableMultiplyWide(a, b);
-}
+Wide MultiplyWide(std::uint64_t a, std::uint64_t b) noexcept { return PortableMultiplyWide(a, b); }
 
 WideQuotient DivideWide(Wide numerator, std::uint64_t divisor) noexcept {
     return PortableDivideWide(numerator, divisor);

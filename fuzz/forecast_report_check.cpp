@@ -1,7 +1,7 @@
 #include "forecast_report_check.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <regex>
 
@@ -41,7 +41,8 @@ const std::regex& GeneralShape() {
 }
 
 const std::regex& PatternedShape() {
-    static const std::regex shape(R"(^-?(?:(?:0|[1-9][0-9]*)S[0-9]{3}|[1-9](?:S[0-9]*[1-9])?E[1-9][0-9]*)$)");
+    static const std::regex shape(
+        R"(^-?(?:(?:0|[1-9][0-9]*)S[0-9]{3}|[1-9](?:S[0-9]*[1-9])?E[1-9][0-9]*)$)");
     return shape;
 }
 
@@ -63,11 +64,13 @@ std::string LineProblem(const Report& report, std::string_view separator) {
     static const std::regex first(R"(^(-?[0-9]+) : (-?[0-9]+)   \(([^ :]+) : ([^ :]+)\)$)");
     std::smatch parts;
     const std::string line1 = Replaced(report[0], separator, 'S');
-    if (!std::regex_match(line1, parts, first)) return "line 1 is not 'score : score   (estimate : estimate)'";
+    if (!std::regex_match(line1, parts, first))
+        return "line 1 is not 'score : score   (estimate : estimate)'";
     const std::string estimates[2] = {parts[3].str(), parts[4].str()};
     const std::string scores[2] = {parts[1].str(), parts[2].str()};
     for (int side = 0; side < 2; ++side) {
-        if (!std::regex_match(estimates[side], PatternedShape())) return "an estimate is not in the pattern's layout";
+        if (!std::regex_match(estimates[side], PatternedShape()))
+            return "an estimate is not in the pattern's layout";
         const double estimate = std::strtod(Replaced(estimates[side], "S", '.').c_str(), nullptr);
         if (std::fabs(estimate) < 1e9) {
             // The estimate is written to three decimals, so the shown score

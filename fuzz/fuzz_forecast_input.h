@@ -24,8 +24,9 @@ ForecastInputHead ReadForecastHead(const std::uint8_t* data, std::size_t size);
 template <std::size_t N>
 std::array<std::string, N> ReadFieldTexts(const std::uint8_t* data, std::size_t size) {
     std::array<std::string, N> texts;
-    std::string_view rest = size > 1 ? std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1)
-                                     : std::string_view{};
+    std::string_view rest =
+        size > 1 ? std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1)
+                 : std::string_view{};
     for (std::size_t i = 0; i < N; ++i) {
         const auto end = i + 1 < N ? rest.find('\n') : std::string_view::npos;
         texts[i] = std::string(rest.substr(0, end));

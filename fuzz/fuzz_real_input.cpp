@@ -21,16 +21,13 @@ RealInput ReadRealInput(const std::uint8_t* data, std::size_t size) {
     std::memcpy(&whole, rest.data(), sizeof whole);
     const auto scale = static_cast<signed char>(rest[8]);
     switch (head / 3 % 3) {
-        case 1:
-            input.value = std::ldexp(static_cast<double>(whole >> 11), -(scale & 63));
-            break;
+        case 1: input.value = std::ldexp(static_cast<double>(whole >> 11), -(scale & 63)); break;
         case 2: {
             const std::string decimal = std::to_string(whole) + "e" + std::to_string(scale % 40);
             input.value = std::strtod(decimal.c_str(), nullptr);
             break;
         }
-        default:
-            std::memcpy(&input.value, rest.data(), sizeof input.value);
+        default: std::memcpy(&input.value, rest.data(), sizeof input.value);
     }
     return input;
 }

@@ -19,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              Escaped(text) + (read ? " read as " + std::to_string(*read) : std::string{}));
     }
     if (read && *read != *expected) {
-        Fail("a whole number is read with the wrong value",
-             Escaped(text) + " read as " + std::to_string(*read) + ", is " + std::to_string(*expected));
+        Fail("a whole number is read with the wrong value", Escaped(text) + " read as " +
+                                                                std::to_string(*read) + ", is " +
+                                                                std::to_string(*expected));
     }
     return 0;
 }

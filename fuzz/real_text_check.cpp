@@ -80,11 +80,12 @@ std::string ValueProblem(double value, std::string_view text, const WrittenReal&
     const mpq_class read = written.Value();
     if (value != 0) {
         const long magnitude_exponent = DecimalExponent(abs(exact));
-        const mpq_class allowed = PowerOfTen(written.LastDigitExponent()) / 2 +
-                                  PowerOfTen(magnitude_exponent - 18) / 2;
+        const mpq_class allowed =
+            PowerOfTen(written.LastDigitExponent()) / 2 + PowerOfTen(magnitude_exponent - 18) / 2;
         if (abs(read - exact) > allowed) {
             return Describe("the text is further than half a unit of its last digit from the value",
-                            value, text) + ", reads " + ToString(read);
+                            value, text) +
+                   ", reads " + ToString(read);
         }
     }
     if (read != expected.Value()) {
@@ -128,7 +129,8 @@ std::string PatternedTextProblem(double value, std::string_view separator, std::
     if (expected.exponent > 18) {
         if (text != general_text) {
             return Describe("from 10^18 on the pattern does not write as the general rule", value,
-                            text) + ", the general rule wrote \"" + std::string(general_text) + "\"";
+                            text) +
+                   ", the general rule wrote \"" + std::string(general_text) + "\"";
         }
         return GeneralTextProblem(value, separator, text);
     }

@@ -51,8 +51,7 @@ QByteArray Dib(const QImage& picture) {
         QByteArray row(colourRow, '\0');
         for (int x = 0; x < size; ++x) {
             int index = picture.pixelIndex(x, y);
-            if (index >= kColours)
-                index = 0;
+            if (index >= kColours) index = 0;
             row[x / 2] = static_cast<char>(row[x / 2] | (x % 2 == 0 ? index << 4 : index));
         }
         out.append(row);
@@ -71,8 +70,7 @@ QByteArray Dib(const QImage& picture) {
 
 QByteArray IcoFile(const QList<QImage>& pictures) {
     QList<QByteArray> images;
-    for (const QImage& picture : pictures)
-        images.append(Dib(picture));
+    for (const QImage& picture : pictures) images.append(Dib(picture));
 
     QByteArray out;
     Put16(out, 0);
@@ -91,7 +89,6 @@ QByteArray IcoFile(const QList<QImage>& pictures) {
         Put32(out, offset);
         offset += static_cast<std::uint32_t>(images[i].size());
     }
-    for (const QByteArray& image : images)
-        out.append(image);
+    for (const QByteArray& image : images) out.append(image);
     return out;
 }

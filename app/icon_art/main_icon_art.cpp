@@ -89,8 +89,7 @@ QImage FromRows(const std::array<std::string_view, N>& rows) {
         for (std::size_t x = 0; x < N && x < rows[y].size(); ++x) {
             const std::size_t index = kLetters.find(rows[y][x]);
             if (index != std::string_view::npos)
-                image.setPixel(static_cast<int>(x), static_cast<int>(y),
-                               static_cast<uint>(index));
+                image.setPixel(static_cast<int>(x), static_cast<int>(y), static_cast<uint>(index));
         }
     }
     return image;
@@ -108,25 +107,19 @@ QImage Repeated(const QImage& source, int factor) {
 }  // namespace
 
 QImage DrawnMainIcon(int size) {
-    if (size == 16)
-        return FromRows(kPicture16);
-    if (size == 32)
-        return FromRows(kPicture32);
+    if (size == 16) return FromRows(kPicture16);
+    if (size == 32) return FromRows(kPicture32);
     return {};
 }
 
 QImage ScaledMainIcon(int size) {
     switch (size) {
-    case 16:
-    case 32:
-        return DrawnMainIcon(size);
-    case 48:
-        return Repeated(DrawnMainIcon(16), 3);
-    case 64:
-    case 128:
-    case 256:
-        return Repeated(DrawnMainIcon(32), size / 32);
-    default:
-        return {};
+        case 16:
+        case 32: return DrawnMainIcon(size);
+        case 48: return Repeated(DrawnMainIcon(16), 3);
+        case 64:
+        case 128:
+        case 256: return Repeated(DrawnMainIcon(32), size / 32);
+        default: return {};
     }
 }

@@ -13,17 +13,15 @@ TEST_F(CommaLocaleTest, ReportsWriteTheLocalesDecimalComma) {
     ASSERT_EQ(QLocale::system().decimalPoint(), ",") << "the test expects a Russian locale";
     EXPECT_EQ(form->DecimalSeparator(), ",");
 
-    for (const QString& text : kSeasonInTabOrder)
-        TypeAndTab(text);
+    for (const QString& text : kSeasonInTabOrder) TypeAndTab(text);
     Press(Qt::Key_Tab);
-    for (const QString& text : kLastFiveInTabOrder)
-        TypeAndTab(text);
+    for (const QString& text : kLastFiveInTabOrder) TypeAndTab(text);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
 
     EXPECT_EQ(Lines(form->Memo2),
               QStringList({"3 : 0   (2,843 : 0,394)", "", "Очки за игру       хозяева: 2",
-                           "                     гости: 1,2",
-                           "Шанс на победу     хозяева: 67%", "                     гости: 40%"}));
+                           "                     гости: 1,2", "Шанс на победу     хозяева: 67%",
+                           "                     гости: 40%"}));
     EXPECT_EQ(Lines(form->Memo3).value(0), "2 : 0   (2,302 : 0,322)");
     EXPECT_EQ(Lines(form->Memo3).value(3), "                     гости: 0,8");
 }

@@ -18,11 +18,14 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
     constexpr qsizetype kShown = 60;
     *out << '"' << text.left(kShown).toStdString() << '"';
-    if (text.size() > kShown)
-        *out << "... (" << text.size() << " characters)";
+    if (text.size() > kShown) *out << "... (" << text.size() << " characters)";
 }
-inline void PrintTo(const QPoint& point, std::ostream* out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
-inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << 'x' << size.height(); }
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << 'x' << size.height();
+}
 
 // A shown, active TForm1 that a test drives with keyboard and mouse events.
 class Form1Test : public ::testing::Test {
@@ -66,8 +69,7 @@ protected:
 // The examples that fill every field: team A at home against team B in the
 // season table, and the two five-game grids. Typed in tab order starting in
 // Edit1, with the opinion switch off (Tab after Edit12 lands on Button1).
-inline const QStringList kSeasonInTabOrder = {"10", "10", "6", "3", "2",  "3",
-                                             "2",  "4",  "18", "12", "9", "15"};
-inline const QStringList kLastFiveInTabOrder = {"2", "1", "0", "0", "3", "1", "1",
-                                               "2", "1", "1", "0", "1", "1", "1",
-                                               "2", "0", "0", "2", "1", "3"};
+inline const QStringList kSeasonInTabOrder = {"10", "10", "6",  "3",  "2", "3",
+                                              "2",  "4",  "18", "12", "9", "15"};
+inline const QStringList kLastFiveInTabOrder = {"2", "1", "0", "0", "3", "1", "1", "2", "1", "1",
+                                                "0", "1", "1", "1", "2", "0", "0", "2", "1", "3"};

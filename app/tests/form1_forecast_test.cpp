@@ -31,12 +31,10 @@ protected:
     // Types both examples from Edit1 on, leaving the focus on Memo2.
     void TypeExamples() {
         ASSERT_EQ(Focused(), form->Edit1);
-        for (const QString& text : kSeasonInTabOrder)
-            TypeAndTab(text);
+        for (const QString& text : kSeasonInTabOrder) TypeAndTab(text);
         ASSERT_EQ(Focused(), form->Button1);
         Press(Qt::Key_Tab);
-        for (const QString& text : kLastFiveInTabOrder)
-            TypeAndTab(text);
+        for (const QString& text : kLastFiveInTabOrder) TypeAndTab(text);
         ASSERT_EQ(Focused(), form->Memo2);
     }
 
@@ -72,10 +70,9 @@ TEST_F(Form1ForecastTest, AwayStrongerOpinionUsesEachForecastsOwnFactor) {
 TEST_F(Form1ForecastTest, EachItemOfTheGroupGivesItsOwnOpinion) {
     // B at home against A: the home estimate is the lower one, so home
     // stronger and level raise it by their own factors; away stronger does not.
-    const QStringList homeB_awayA = {"10", "10", "3", "6", "3", "2",
+    const QStringList homeB_awayA = {"10", "10", "3",  "6",  "3",  "2",
                                      "4",  "2",  "12", "18", "15", "9"};
-    for (const QString& text : homeB_awayA)
-        TypeAndTab(text);
+    for (const QString& text : homeB_awayA) TypeAndTab(text);
     Compute();
     EXPECT_EQ(Lines(form->Memo2).value(0), "1 : 2   (0.794 : 2.443)");
 

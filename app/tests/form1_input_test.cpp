@@ -23,15 +23,16 @@ protected:
     QWindow* Window() const { return form->windowHandle(); }
 
     // A point of `control` in the window's coordinates.
-    QPoint At(const QWidget* control, QPoint local) const { return control->mapTo(form.get(), local); }
+    QPoint At(const QWidget* control, QPoint local) const {
+        return control->mapTo(form.get(), local);
+    }
     QPoint Centre(const QWidget* control) const { return At(control, control->rect().center()); }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Window(), key, modifiers);
     }
     void Type(const char* text) {
-        for (const char* c = text; *c != 0; ++c)
-            QTest::keyClick(Window(), *c);
+        for (const char* c = text; *c != 0; ++c) QTest::keyClick(Window(), *c);
     }
 
     QRadioButton* Item(int index) const { return form->RadioGroup1->Button(index); }
@@ -53,7 +54,8 @@ struct FocusCase {
 TEST_F(Form1InputTest, OnlyAClickMovesTheFocusToTheSwitchAndOnlyAfterOnClick) {
     const FocusCase cases[] = {
         {"left click",
-         [](QWindow* w, QPoint on, QPoint) { QTest::mouseClick(w, Qt::LeftButton, {}, on); }, 1, true},
+         [](QWindow* w, QPoint on, QPoint) { QTest::mouseClick(w, Qt::LeftButton, {}, on); }, 1,
+         true},
         {"left press dragged away and released outside",
          [](QWindow* w, QPoint on, QPoint away) {
              QTest::mousePress(w, Qt::LeftButton, {}, on);
@@ -62,13 +64,17 @@ TEST_F(Form1InputTest, OnlyAClickMovesTheFocusToTheSwitchAndOnlyAfterOnClick) {
          },
          0, false},
         {"right click",
-         [](QWindow* w, QPoint on, QPoint) { QTest::mouseClick(w, Qt::RightButton, {}, on); }, 0, false},
+         [](QWindow* w, QPoint on, QPoint) { QTest::mouseClick(w, Qt::RightButton, {}, on); }, 0,
+         false},
         {"middle click",
-         [](QWindow* w, QPoint on, QPoint) { QTest::mouseClick(w, Qt::MiddleButton, {}, on); }, 0, false},
+         [](QWindow* w, QPoint on, QPoint) { QTest::mouseClick(w, Qt::MiddleButton, {}, on); }, 0,
+         false},
         {"left press without its release",
-         [](QWindow* w, QPoint on, QPoint) { QTest::mousePress(w, Qt::LeftButton, {}, on); }, 0, false},
+         [](QWindow* w, QPoint on, QPoint) { QTest::mousePress(w, Qt::LeftButton, {}, on); }, 0,
+         false},
         {"double click",
-         [](QWindow* w, QPoint on, QPoint) { QTest::mouseDClick(w, Qt::LeftButton, {}, on); }, 2, true},
+         [](QWindow* w, QPoint on, QPoint) { QTest::mouseDClick(w, Qt::LeftButton, {}, on); }, 2,
+         true},
     };
     for (const FocusCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,8 +98,7 @@ TEST_F(Form1InputTest, OnlyAClickMovesTheFocusToTheSwitchAndOnlyAfterOnClick) {
         }
         EXPECT_EQ(Focused(), c.switchFocusedAfter ? static_cast<QWidget*>(form->vekCheckBox1)
                                                   : static_cast<QWidget*>(form->Edit1));
-        if (c.clicks == 2)
-            EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true, false}));
+        if (c.clicks == 2) EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true, false}));
     }
 }
 
@@ -137,8 +142,7 @@ TEST_F(Form1InputTest, CtrlVKeepsWhatComesBeforeTheFirstLineBreak) {
         SCOPED_TRACE(c.what);
         form->Edit1->clear();
         Type(c.typedBefore);
-        for (int i = 0; i < c.caretLeft; ++i)
-            Key(Qt::Key_Left);
+        for (int i = 0; i < c.caretLeft; ++i) Key(Qt::Key_Left);
         QGuiApplication::clipboard()->setText(c.clipboard);
         Key(Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(Focused(), form->Edit1);
@@ -165,18 +169,17 @@ TEST_F(Form1InputTest, ASpreadsheetCellPastedFromTheContextMenuReadsAsItsNumber)
     }));
     QAction* paste = nullptr;
     for (QAction* action : menu->actions())
-        if (action->text().startsWith("&Paste"))
-            paste = action;
+        if (action->text().startsWith("&Paste")) paste = action;
     ASSERT_NE(paste, nullptr);
     ASSERT_TRUE(paste->isEnabled());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                      menu->actionGeometry(paste).center());
     EXPECT_EQ(form->Edit1->text(), "10");
 
     // With all 32 fields filled this way the forecast reads the numbers.
     for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
-        if (edit == form->Edit1)
-            continue;
+        if (edit == form->Edit1) continue;
         edit->setFocus(Qt::TabFocusReason);
         Key(Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(edit->text(), "10") << edit->objectName().toStdString();
@@ -217,9 +220,9 @@ TEST_F(Form1InputTest, ArrowKeysWalkTheGroupBothWaysAndWrap) {
         int index;
     };
     const Step steps[] = {
-        {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 0},  {Qt::Key_Right, 1},
-        {Qt::Key_Right, 2}, {Qt::Key_Right, 0}, {Qt::Key_Up, 2},  {Qt::Key_Up, 1},
-        {Qt::Key_Left, 0}, {Qt::Key_Left, 2},  {Qt::Key_Left, 1},
+        {Qt::Key_Down, 1},  {Qt::Key_Down, 2},  {Qt::Key_Down, 0}, {Qt::Key_Right, 1},
+        {Qt::Key_Right, 2}, {Qt::Key_Right, 0}, {Qt::Key_Up, 2},   {Qt::Key_Up, 1},
+        {Qt::Key_Left, 0},  {Qt::Key_Left, 2},  {Qt::Key_Left, 1},
     };
     int n = 0;
     for (const Step& step : steps) {

@@ -16,17 +16,14 @@ namespace {
 
 // Controls by objectName; the group's items (which have none) by their text.
 QString Describe(const QWidget* widget) {
-    if (widget == nullptr)
-        return QStringLiteral("<none>");
-    if (auto* item = qobject_cast<const QRadioButton*>(widget))
-        return "item " + item->text();
+    if (widget == nullptr) return QStringLiteral("<none>");
+    if (auto* item = qobject_cast<const QRadioButton*>(widget)) return "item " + item->text();
     return widget->objectName();
 }
 
 QStringList Describe(const std::vector<QWidget*>& widgets) {
     QStringList names;
-    for (const QWidget* widget : widgets)
-        names << Describe(widget);
+    for (const QWidget* widget : widgets) names << Describe(widget);
     return names;
 }
 
@@ -34,13 +31,13 @@ class Form1KeyboardTest : public Form1Test {
 protected:
     // The focusable controls in tab order while the group takes no focus.
     std::vector<QWidget*> OrderWithoutGroup() const {
-        return {form->Edit1,  form->Edit2,  form->Edit3,  form->Edit4,  form->Edit5,
-                form->Edit6,  form->Edit7,  form->Edit8,  form->Edit9,  form->Edit10,
-                form->Edit11, form->Edit12, form->Button1, form->Edit21, form->Edit22,
-                form->Edit23, form->Edit24, form->Edit25, form->Edit26, form->Edit27,
-                form->Edit28, form->Edit29, form->Edit30, form->Edit31, form->Edit32,
-                form->Edit33, form->Edit34, form->Edit35, form->Edit36, form->Edit37,
-                form->Edit38, form->Edit39, form->Edit40, form->Memo2,  form->Memo3,
+        return {form->Edit1,       form->Edit2,  form->Edit3,   form->Edit4,  form->Edit5,
+                form->Edit6,       form->Edit7,  form->Edit8,   form->Edit9,  form->Edit10,
+                form->Edit11,      form->Edit12, form->Button1, form->Edit21, form->Edit22,
+                form->Edit23,      form->Edit24, form->Edit25,  form->Edit26, form->Edit27,
+                form->Edit28,      form->Edit29, form->Edit30,  form->Edit31, form->Edit32,
+                form->Edit33,      form->Edit34, form->Edit35,  form->Edit36, form->Edit37,
+                form->Edit38,      form->Edit39, form->Edit40,  form->Memo2,  form->Memo3,
                 form->vekCheckBox1};
     }
 
@@ -146,12 +143,9 @@ struct ButtonKey {
 
 TEST_F(Form1KeyboardTest, Button1AnswersSpaceAndPlainEnterWhileFocused) {
     const ButtonKey cases[] = {
-        {Qt::Key_Space, Qt::NoModifier, true},
-        {Qt::Key_Return, Qt::NoModifier, true},
-        {Qt::Key_Enter, Qt::KeypadModifier, true},
-        {Qt::Key_Return, Qt::ShiftModifier, false},
-        {Qt::Key_Return, Qt::ControlModifier, false},
-        {Qt::Key_Return, Qt::AltModifier, false},
+        {Qt::Key_Space, Qt::NoModifier, true},        {Qt::Key_Return, Qt::NoModifier, true},
+        {Qt::Key_Enter, Qt::KeypadModifier, true},    {Qt::Key_Return, Qt::ShiftModifier, false},
+        {Qt::Key_Return, Qt::ControlModifier, false}, {Qt::Key_Return, Qt::AltModifier, false},
         {Qt::Key_A, Qt::NoModifier, false},
     };
     QSignalSpy clicks(form->Button1, &QPushButton::clicked);
@@ -170,8 +164,7 @@ TEST_F(Form1KeyboardTest, Button1AnswersSpaceAndPlainEnterWhileFocused) {
 TEST_F(Form1KeyboardTest, EnterElsewhereAndTheButtonsLookAndCursors) {
     EXPECT_FALSE(form->Button1->isDefault());
     EXPECT_FALSE(form->Button1->autoDefault());
-    for (QWidget* target : {static_cast<QWidget*>(form->Edit1),
-                            static_cast<QWidget*>(form->Edit40),
+    for (QWidget* target : {static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->Edit40),
                             static_cast<QWidget*>(form->vekCheckBox1)}) {
         target->setFocus(Qt::TabFocusReason);
         Press(Qt::Key_Return);

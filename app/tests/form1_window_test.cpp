@@ -22,8 +22,7 @@ QString FromUtf8(std::string_view text) {
 
 QStringList Numbered(const QString& prefix, int first, int last) {
     QStringList names;
-    for (int i = first; i <= last; ++i)
-        names << prefix + QString::number(i);
+    for (int i = first; i <= last; ++i) names << prefix + QString::number(i);
     return names;
 }
 
@@ -31,14 +30,18 @@ using Form1WindowTest = Form1Test;
 
 TEST_F(Form1WindowTest, ControlsAreCreatedInTheStatedOrderWithTheirNames) {
     QStringList expected = Numbered("Label", 1, 9);
-    expected << "Label14" << "Bevel3" << Numbered("Bevel", 4, 13) << Numbered("Label", 19, 32)
-             << "Label10" << "Label16" << "Bevel1" << "Bevel2" << "RadioGroup1"
-             << Numbered("Edit", 1, 12) << "Button1" << Numbered("Edit", 21, 40) << "Memo2"
-             << "Memo3" << "vekCheckBox1";
+    expected << "Label14"
+             << "Bevel3" << Numbered("Bevel", 4, 13) << Numbered("Label", 19, 32) << "Label10"
+             << "Label16"
+             << "Bevel1"
+             << "Bevel2"
+             << "RadioGroup1" << Numbered("Edit", 1, 12) << "Button1" << Numbered("Edit", 21, 40)
+             << "Memo2"
+             << "Memo3"
+             << "vekCheckBox1";
     QStringList created;
     for (QObject* child : form->children())
-        if (child->isWidgetType())
-            created << child->objectName();
+        if (child->isWidgetType()) created << child->objectName();
     EXPECT_EQ(created, expected);
     EXPECT_EQ(form->objectName(), "Form1");
 }
@@ -168,8 +171,7 @@ TEST_F(Form1WindowTest, BevelsPaintAnEtchedLoweredBox) {
     ASSERT_NE(s, l);
     const QRgb expected[2][6] = {{s, s, s, s, s, l}, {s, l, l, l, l, l}};
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 6; ++x)
-            EXPECT_EQ(dash.pixel(x, y), expected[y][x]) << x << "," << y;
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(dash.pixel(x, y), expected[y][x]) << x << "," << y;
 
     const QImage divider = form->Bevel3->grab().toImage();
     ASSERT_EQ(divider.size(), QSize(2, 438));

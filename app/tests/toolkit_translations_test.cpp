@@ -1,8 +1,8 @@
 // Run with the user's locale set to Russian (LC_ALL=ru_RU.UTF-8 from CTest):
 // with the toolkit's translations loaded as at start-up, the context menus
 // of the fields and panes speak Russian like the rest of the window.
-#include "app/tests/form1_fixture.h"
 #include "app/toolkit_translations.h"
+#include "app/tests/form1_fixture.h"
 
 #include <QMenu>
 #include <QWindow>
@@ -26,8 +26,7 @@ protected:
             return {};
         QStringList texts;
         for (const QAction* action : menu->actions())
-            if (!action->isSeparator())
-                texts << action->text().section('\t', 0, 0);
+            if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
         if (QTest::qWaitForWindowExposed(menu))
             QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
         return texts;
@@ -35,10 +34,11 @@ protected:
 };
 
 TEST_F(ToolkitTranslationsTest, TheFieldsMenuIsRussian) {
-    ASSERT_EQ(QLocale::system().language(), QLocale::Russian) << "the test expects a Russian locale";
+    ASSERT_EQ(QLocale::system().language(), QLocale::Russian)
+        << "the test expects a Russian locale";
     EXPECT_EQ(ContextMenuOf(form->Edit1),
-              QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать",
-                           "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+              QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                           "В&ставить", "Удалить", "Выделить всё"}));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closed the menu";
 }
 

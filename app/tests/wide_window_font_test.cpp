@@ -33,8 +33,7 @@ TEST_F(WideWindowFontTest, TheSwitchFitsItsWholeCaption) {
     int rightmostInk = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background)
-                rightmostInk = std::max(rightmostInk, x);
+            if (image.pixel(x, y) != background) rightmostInk = std::max(rightmostInk, x);
     EXPECT_GT(rightmostInk, 100 - 2);
 }
 

@@ -37,14 +37,12 @@ using Cell = PixelCell;
 
 // Style 1: white box with a sunken edge; a blue tick with a grey shadow that
 // runs past the box's top-right corner.
-void Classic(Cell& cell, State state)
-{
+void Classic(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     cell.Edge(2, 2, 15, 15, Grey128, White);
     cell.Edge(3, 3, 14, 14, Grey64, Grey192);
     cell.Fill(4, 4, 13, 13, disabled ? Grey192 : White);
-    if (!IsChecked(state))
-        return;
+    if (!IsChecked(state)) return;
     const QRgb shadow = disabled ? Grey160 : Grey128;
     const QRgb tick = disabled ? Grey128 : TickBlue;
     cell.ThickLine(5, 8, 8, 11, 3, shadow);
@@ -54,8 +52,7 @@ void Classic(Cell& cell, State state)
 }
 
 // Style 2: round light-grey button with a black rim; a dark dot when checked.
-void RoundButton(Cell& cell, State state)
-{
+void RoundButton(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     const auto button = Cell::Disc(9, 9, 7.2);
     cell.FillShape(button, disabled ? Grey224 : Grey212);
@@ -63,14 +60,12 @@ void RoundButton(Cell& cell, State state)
         cell.FillShape(Cell::Disc(8, 8, 4.5), Grey224);
         cell.OutlineShape(button, Black);
     }
-    if (IsChecked(state))
-        cell.FillShape(Cell::Disc(9, 9, 3.2), disabled ? Grey176 : Grey32);
+    if (IsChecked(state)) cell.FillShape(Cell::Disc(9, 9, 3.2), disabled ? Grey176 : Grey32);
 }
 
 // Style 3: lime square shaded from its top-left corner; a black ring with a
 // light centre when checked. Disabled: the same in dark green.
-void LimeSquare(Cell& cell, State state)
-{
+void LimeSquare(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     const std::array<QRgb, 4> lime{0xffc8ff78, 0xff9ee63c, 0xff7cc820, 0xff5ea414};
     const std::array<QRgb, 4> dark{0xff4a7a32, 0xff3e6a28, 0xff32581e, 0xff284a16};
@@ -79,30 +74,27 @@ void LimeSquare(Cell& cell, State state)
         for (int x = 2; x <= 15; ++x)
             cell.Dot(x, y, shades[static_cast<std::size_t>(std::min(3, (x + y - 4) / 7))]);
     cell.Frame(2, 2, 15, 15, disabled ? 0xff1c3810 : 0xff3c7812);
-    if (!IsChecked(state))
-        return;
-    cell.FillShape([](int x, int y) { return Cell::Disc(9, 9, 4.6)(x, y) && !Cell::Disc(9, 9, 2.4)(x, y); },
-                   disabled ? 0xff0c1c08 : Black);
+    if (!IsChecked(state)) return;
+    cell.FillShape(
+        [](int x, int y) { return Cell::Disc(9, 9, 4.6)(x, y) && !Cell::Disc(9, 9, 2.4)(x, y); },
+        disabled ? 0xff0c1c08 : Black);
     cell.FillShape(Cell::Disc(9, 9, 2.4), disabled ? 0xff6a9456 : 0xfff0ffd0);
 }
 
 // Style 4: a large raised grey square; a big black tick fills it.
-void RaisedLarge(Cell& cell, State state)
-{
+void RaisedLarge(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     cell.Edge(1, 1, 16, 16, disabled ? White : Grey224, disabled ? Grey176 : Grey64);
     cell.Edge(2, 2, 15, 15, disabled ? White : White, disabled ? Grey212 : Grey128);
     cell.Fill(3, 3, 14, 14, disabled ? Grey236 : Grey192);
-    if (!IsChecked(state))
-        return;
+    if (!IsChecked(state)) return;
     const QRgb tick = disabled ? Grey176 : Black;
     cell.ThickLine(3, 7, 7, 11, 4, tick);
     cell.ThickLine(7, 11, 14, 3, 4, tick);
 }
 
 // Style 5: rounded grey square with a black outline; a small black tick.
-void RoundedGrey(Cell& cell, State state)
-{
+void RoundedGrey(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     const auto box = Cell::RoundedBox(2, 2, 15, 15, 3);
     cell.FillShape(box, Grey192);
@@ -116,13 +108,11 @@ void RoundedGrey(Cell& cell, State state)
 
 // Style 6: grey square in a black frame; an orange tick running past the
 // frame's top-right corner.
-void FramedOrange(Cell& cell, State state)
-{
+void FramedOrange(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     cell.Fill(2, 3, 14, 15, Grey192);
     cell.Frame(2, 3, 14, 15, disabled ? Grey128 : Black);
-    if (!IsChecked(state))
-        return;
+    if (!IsChecked(state)) return;
     const QRgb tick = disabled ? Grey128 : Orange;
     cell.ThickLine(4, 8, 7, 11, 3, tick);
     cell.ThickLine(7, 11, 16, 0, 3, tick);
@@ -130,8 +120,7 @@ void FramedOrange(Cell& cell, State state)
 
 // Style 7: a raised grey square; checked it turns sunken with a black square
 // in the middle.
-void PushButton(Cell& cell, State state)
-{
+void PushButton(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     if (!IsChecked(state)) {
         cell.Edge(2, 2, 15, 15, White, disabled ? Grey160 : Black);
@@ -146,28 +135,24 @@ void PushButton(Cell& cell, State state)
 }
 
 // Style 8: a light-grey diamond; checked, a black centre inside a white rim.
-void Diamond(Cell& cell, State state)
-{
+void Diamond(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     const auto diamond = Cell::Diamond(9, 9, 8.6);
     cell.FillShape(diamond, disabled ? Grey160 : Grey212);
     cell.OutlineShape(diamond, disabled ? Grey128 : Grey96);
-    if (!IsChecked(state))
-        return;
+    if (!IsChecked(state)) return;
     cell.FillShape(Cell::Diamond(9, 9, 5.6), disabled ? Grey224 : White);
     cell.FillShape(Cell::Diamond(9, 9, 3.6), disabled ? 0xff808000 : Black);
 }
 
 // Style 9: a khaki square with a dark drop shadow; a black X when checked.
 // Disabled: the same in dark brown.
-void KhakiShadow(Cell& cell, State state)
-{
+void KhakiShadow(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     cell.Fill(4, 4, 16, 16, disabled ? 0xff3c2814 : 0xff403828);
     cell.Fill(2, 2, 14, 14, disabled ? 0xffa0784a : 0xfff0e68c);
     cell.Frame(2, 2, 14, 14, disabled ? 0xff7a5a32 : 0xffbdb76b);
-    if (!IsChecked(state))
-        return;
+    if (!IsChecked(state)) return;
     const QRgb cross = disabled ? 0xff5a3c1e : Black;
     for (int dx = 0; dx < 2; ++dx) {
         cell.Line(4 + dx, 4, 11 + dx, 12, cross);
@@ -177,14 +162,12 @@ void KhakiShadow(Cell& cell, State state)
 
 // Style 10: a rounded white box with a black outline; a blue ball inside
 // when checked.
-void BallInBox(Cell& cell, State state)
-{
+void BallInBox(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     const auto box = Cell::RoundedBox(2, 2, 15, 15, 3);
     cell.FillShape(box, disabled ? Grey224 : White);
     cell.OutlineShape(box, disabled ? Grey128 : Black);
-    if (!IsChecked(state))
-        return;
+    if (!IsChecked(state)) return;
     if (disabled)
         cell.Ball(9, 9, 4.6, {0xff90a8d0, 0xffa8c0e0, 0xffc0d4f0}, 0xffe8f0ff);
     else
@@ -193,8 +176,7 @@ void BallInBox(Cell& cell, State state)
 
 // Style 11: a dark blue square; checked, a blue frame around a raised grey
 // square.
-void BlueTile(Cell& cell, State state)
-{
+void BlueTile(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     if (!IsChecked(state)) {
         cell.Fill(2, 2, 15, 15, disabled ? Grey128 : Navy);
@@ -208,8 +190,7 @@ void BlueTile(Cell& cell, State state)
 }
 
 // Style 12: a dark blue disc; checked, a blue ring around a silver ball.
-void BlueDisc(Cell& cell, State state)
-{
+void BlueDisc(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     const auto disc = Cell::Disc(9, 9, 7.2);
     if (!IsChecked(state)) {
@@ -226,14 +207,12 @@ void BlueDisc(Cell& cell, State state)
 }
 
 // Style 13: a sunken grey square; checked, a shiny blue ball sits in it.
-void SunkenBall(Cell& cell, State state)
-{
+void SunkenBall(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     cell.Edge(2, 2, 15, 15, disabled ? Grey96 : Grey128, White);
     cell.Edge(3, 3, 14, 14, disabled ? Grey32 : Grey64, disabled ? Grey160 : Grey192);
     cell.Fill(4, 4, 13, 13, disabled ? Grey128 : Grey160);
-    if (!IsChecked(state))
-        return;
+    if (!IsChecked(state)) return;
     if (disabled)
         cell.Ball(9, 9, 4.9, {0xff606060, 0xff787878, 0xff909090, 0xffa8a8a8}, 0xffd0d0d0);
     else
@@ -243,8 +222,7 @@ void SunkenBall(Cell& cell, State state)
 // Style 14: a pushpin. Unchecked it lies with its violet head at the top left
 // and the needle running to the bottom-right corner; checked only the head
 // shows, at the bottom right, pushed in. Disabled: a grey pin.
-void Pushpin(Cell& cell, State state)
-{
+void Pushpin(Cell& cell, State state) {
     const bool disabled = IsDisabled(state);
     const std::vector<QRgb> violet{0xff500070, 0xff7810a8, 0xff9830d0, 0xffb860f0};
     const std::vector<QRgb> grey{0xff686868, 0xff808080, 0xff989898, 0xffb0b0b0};
@@ -264,16 +242,16 @@ void Pushpin(Cell& cell, State state)
 using StyleArt = void (*)(Cell&, State);
 
 constexpr std::array<StyleArt, 14> Styles{
-    Classic, RoundButton, LimeSquare,  RaisedLarge, RoundedGrey, FramedOrange, PushButton,
+    Classic, RoundButton, LimeSquare, RaisedLarge, RoundedGrey, FramedOrange, PushButton,
     Diamond, KhakiShadow, BallInBox,  BlueTile,    BlueDisc,    SunkenBall,   Pushpin,
 };
 
-} // namespace
+}  // namespace
 
-QImage DrawGlyphSheet()
-{
+QImage DrawGlyphSheet() {
     constexpr int cellsPerStyle = 4;
-    QImage sheet(static_cast<int>(Styles.size()) * cellsPerStyle * Cell::Side, Cell::Side, QImage::Format_RGB32);
+    QImage sheet(static_cast<int>(Styles.size()) * cellsPerStyle * Cell::Side, Cell::Side,
+                 QImage::Format_RGB32);
     sheet.fill(Magenta);
     for (std::size_t style = 0; style < Styles.size(); ++style) {
         for (int state = 0; state < cellsPerStyle; ++state) {
@@ -284,4 +262,4 @@ QImage DrawGlyphSheet()
     return sheet;
 }
 
-} // namespace glyphs
+}  // namespace glyphs

@@ -13,4 +13,4 @@ inline constexpr QRgb Magenta = 0xffff00ff;
 // magenta, as a 1008x18 32-bit RGB image. Always the same pixels.
 QImage DrawGlyphSheet();
 
-} // namespace glyphs
+}  // namespace glyphs

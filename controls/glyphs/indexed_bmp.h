@@ -18,4 +18,4 @@ std::optional<QByteArray> IndexedBmp(const QImage& picture, QRgb keyColour);
 
 inline constexpr int KeyIndex = 253;
 
-} // namespace glyphs
+}  // namespace glyphs

@@ -9,8 +9,7 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output.bmp>\n", argv[0]);
         return 2;
@@ -21,7 +20,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*bytes) != bytes->size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(*bytes) != bytes->size()) {
         std::fprintf(stderr, "make_glyph_sheet: cannot write %s\n", argv[1]);
         return 1;
     }

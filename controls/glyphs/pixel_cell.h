@@ -47,4 +47,4 @@ private:
     int left_;
 };
 
-} // namespace glyphs
+}  // namespace glyphs

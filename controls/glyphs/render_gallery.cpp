@@ -11,8 +11,7 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
@@ -33,7 +32,8 @@ int main(int argc, char** argv)
         heading->setAlignment(Qt::AlignCenter);
         grid->addWidget(heading, 0, 1 + side * 4, 1, 4);
         for (int state = 0; state < 4; ++state)
-            grid->addWidget(new QLabel(QString::fromLatin1(states[state]), &page), 1, 1 + side * 4 + state);
+            grid->addWidget(new QLabel(QString::fromLatin1(states[state]), &page), 1,
+                            1 + side * 4 + state);
     }
     for (int style = 1; style <= 14; ++style) {
         grid->addWidget(new QLabel(QStringLiteral("Style %1").arg(style), &page), 1 + style, 0);

@@ -20,16 +20,14 @@ struct Announcement {
 
 std::vector<Announcement> announcements;
 
-void Record(QAccessibleEvent* event)
-{
+void Record(QAccessibleEvent* event) {
     bool checkedChanged = false;
     if (event->type() == QAccessible::StateChanged)
         checkedChanged = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked;
     announcements.push_back({event->object(), event->type(), checkedChanged});
 }
 
-int CheckedAnnouncementsFor(QObject* object)
-{
+int CheckedAnnouncementsFor(QObject* object) {
     int count = 0;
     for (const Announcement& a : announcements)
         count += a.object == object && a.type == QAccessible::StateChanged && a.checkedChanged;
@@ -38,8 +36,7 @@ int CheckedAnnouncementsFor(QObject* object)
 
 class CheckBoxAccessibility : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         announcements.clear();
         previous = vek::SetAnnouncementSink(Record);
     }
@@ -47,8 +44,7 @@ protected:
     vek::AnnouncementSink previous = nullptr;
 };
 
-TEST_F(CheckBoxAccessibility, IsACheckBoxNamedByItsCaptionWithItsState)
-{
+TEST_F(CheckBoxAccessibility, IsACheckBoxNamedByItsCaptionWithItsState) {
     QWidget parent;
     auto* box = new TvekCheckBox(&parent);
     box->SetCaption(QStringLiteral("Личное мнение"));
@@ -73,8 +69,7 @@ TEST_F(CheckBoxAccessibility, IsACheckBoxNamedByItsCaptionWithItsState)
     EXPECT_EQ(announcements.back().type, QAccessible::NameChanged);
 }
 
-TEST_F(CheckBoxAccessibility, GroupUncheckIsAnnouncedAndTheToggleActionClicks)
-{
+TEST_F(CheckBoxAccessibility, GroupUncheckIsAnnouncedAndTheToggleActionClicks) {
     QWidget parent;
     auto* first = new TvekCheckBox(&parent);
     auto* second = new TvekCheckBox(&parent);
@@ -98,4 +93,4 @@ TEST_F(CheckBoxAccessibility, GroupUncheckIsAnnouncedAndTheToggleActionClicks)
     EXPECT_EQ(clicks, 1);
 }
 
-} // namespace
+}  // namespace

@@ -36,8 +36,7 @@ const RuleCase ruleCases[] = {
 };
 
 // A box alone under a parent, brought to `from` before the group is set.
-std::unique_ptr<TvekCheckBox> BoxFor(QWidget& parent, const RuleCase& c)
-{
+std::unique_ptr<TvekCheckBox> BoxFor(QWidget& parent, const RuleCase& c) {
     auto box = std::make_unique<TvekCheckBox>(&parent);
     box->SetChecked(c.from);
     box->SetGroupIndex(c.groupIndex);
@@ -45,8 +44,7 @@ std::unique_ptr<TvekCheckBox> BoxFor(QWidget& parent, const RuleCase& c)
     return box;
 }
 
-TEST(CheckRule, SettingCheckedByCode)
-{
+TEST(CheckRule, SettingCheckedByCode) {
     for (const RuleCase& c : ruleCases) {
         SCOPED_TRACE(c.name);
         QWidget parent;
@@ -58,11 +56,9 @@ TEST(CheckRule, SettingCheckedByCode)
     }
 }
 
-TEST(CheckRule, ClickingRunsTheRuleAndAlwaysNotifies)
-{
+TEST(CheckRule, ClickingRunsTheRuleAndAlwaysNotifies) {
     for (const RuleCase& c : ruleCases) {
-        if (c.to == c.from)
-            continue;
+        if (c.to == c.from) continue;
         SCOPED_TRACE(c.name);
         QWidget parent;
         auto box = BoxFor(parent, c);
@@ -77,8 +73,7 @@ TEST(CheckRule, ClickingRunsTheRuleAndAlwaysNotifies)
 
 // Three boxes of one group under one parent, with other children between.
 struct Group {
-    explicit Group(bool allowAllUp, int group = 1)
-    {
+    explicit Group(bool allowAllUp, int group = 1) {
         new QLabel(QStringLiteral("not a check box"), &parent);
         for (int i = 0; i < 3; ++i) {
             boxes.push_back(new TvekCheckBox(&parent));
@@ -87,19 +82,16 @@ struct Group {
         }
         new QLabel(QStringLiteral("after the boxes"), &parent);
     }
-    std::vector<bool> States() const
-    {
+    std::vector<bool> States() const {
         std::vector<bool> states;
-        for (auto* box : boxes)
-            states.push_back(box->Checked());
+        for (auto* box : boxes) states.push_back(box->Checked());
         return states;
     }
     QWidget parent;
     std::vector<TvekCheckBox*> boxes;
 };
 
-TEST(CheckBoxGroup, WithoutAllUpTheCheckedMemberStaysAndAnotherTakesOver)
-{
+TEST(CheckBoxGroup, WithoutAllUpTheCheckedMemberStaysAndAnotherTakesOver) {
     Group group(false);
     group.boxes[0]->SetChecked(true);
     test::ClickLog first(*group.boxes[0]);
@@ -115,8 +107,7 @@ TEST(CheckBoxGroup, WithoutAllUpTheCheckedMemberStaysAndAnotherTakesOver)
     EXPECT_EQ(first.count(), 1) << "the member unchecked by its group gets no OnClick";
 }
 
-TEST(CheckBoxGroup, WithAllUpTheGroupCanBeLeftEmpty)
-{
+TEST(CheckBoxGroup, WithAllUpTheGroupCanBeLeftEmpty) {
     Group group(true);
     group.boxes[1]->Click();
     EXPECT_EQ(group.States(), (std::vector<bool>{false, true, false}));
@@ -124,8 +115,7 @@ TEST(CheckBoxGroup, WithAllUpTheGroupCanBeLeftEmpty)
     EXPECT_EQ(group.States(), (std::vector<bool>{false, false, false}));
 }
 
-TEST(CheckBoxGroup, CheckingByCodeUnchecksEveryOtherCheckedMember)
-{
+TEST(CheckBoxGroup, CheckingByCodeUnchecksEveryOtherCheckedMember) {
     // Joining a group does not touch anybody: three checked members share it
     // until the next one becomes checked.
     Group group(false, 0);
@@ -133,8 +123,7 @@ TEST(CheckBoxGroup, CheckingByCodeUnchecksEveryOtherCheckedMember)
     group.boxes[2]->SetChecked(true);
     auto* last = new TvekCheckBox(&group.parent);
     last->SetChecked(true);
-    for (auto* box : group.boxes)
-        box->SetGroupIndex(4);
+    for (auto* box : group.boxes) box->SetGroupIndex(4);
     last->SetGroupIndex(4);
     EXPECT_EQ(group.States(), (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(last->Checked());
@@ -144,8 +133,7 @@ TEST(CheckBoxGroup, CheckingByCodeUnchecksEveryOtherCheckedMember)
     EXPECT_FALSE(last->Checked()) << "the broadcast reaches the last child too";
 }
 
-TEST(CheckBoxGroup, OtherGroupsLatchesAndOtherParentsAreUntouched)
-{
+TEST(CheckBoxGroup, OtherGroupsLatchesAndOtherParentsAreUntouched) {
     QWidget parent;
     QWidget otherParent;
     auto* member = new TvekCheckBox(&parent);
@@ -157,8 +145,7 @@ TEST(CheckBoxGroup, OtherGroupsLatchesAndOtherParentsAreUntouched)
     otherGroup->SetGroupIndex(2);
     latch->SetGroupIndex(-1);
     elsewhere->SetGroupIndex(1);
-    for (auto* box : {otherGroup, latch, independent, elsewhere})
-        box->SetChecked(true);
+    for (auto* box : {otherGroup, latch, independent, elsewhere}) box->SetChecked(true);
 
     member->SetChecked(true);
     EXPECT_TRUE(otherGroup->Checked());
@@ -174,8 +161,7 @@ TEST(CheckBoxGroup, OtherGroupsLatchesAndOtherParentsAreUntouched)
     EXPECT_TRUE(member->Checked());
 }
 
-TEST(CheckBoxGroup, NotifyingWithoutGroupOrParentDoesNothing)
-{
+TEST(CheckBoxGroup, NotifyingWithoutGroupOrParentDoesNothing) {
     TvekCheckBox orphan;
     orphan.SetGroupIndex(1);
     orphan.SetChecked(true);
@@ -190,4 +176,4 @@ TEST(CheckBoxGroup, NotifyingWithoutGroupOrParentDoesNothing)
     EXPECT_TRUE(checked->Checked()) << "group 0 is no group";
 }
 
-} // namespace
+}  // namespace

@@ -15,17 +15,16 @@ namespace {
 
 const QString caption = QStringLiteral("Личное мнение");
 
-QImage Square(int side, QColor colour)
-{
+QImage Square(int side, QColor colour) {
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(colour);
     return image;
 }
 
-TEST(CheckBoxStyle, ClampsToTheSheetsStyles)
-{
+TEST(CheckBoxStyle, ClampsToTheSheetsStyles) {
     ASSERT_EQ(vek::StyleCount(vek::GlyphSheet()), 14);
-    const std::pair<int, int> cases[] = {{0, 1}, {-5, 1}, {1, 1}, {7, 7}, {14, 14}, {15, 14}, {100, 14}};
+    const std::pair<int, int> cases[] = {{0, 1},   {-5, 1},  {1, 1},   {7, 7},
+                                         {14, 14}, {15, 14}, {100, 14}};
     TvekCheckBox box;
     EXPECT_EQ(box.Style(), 1);
     for (auto [asked, kept] : cases) {
@@ -34,8 +33,7 @@ TEST(CheckBoxStyle, ClampsToTheSheetsStyles)
     }
 }
 
-TEST(CheckBoxStyle, WithoutSheetStyleIsOne)
-{
+TEST(CheckBoxStyle, WithoutSheetStyleIsOne) {
     test::SheetSwap noSheet{QImage()};
     TvekCheckBox box;
     for (int asked : {9, 0, -2}) {
@@ -44,8 +42,7 @@ TEST(CheckBoxStyle, WithoutSheetStyleIsOne)
     }
 }
 
-TEST(CheckBoxFit, SheetGlyphsMakeItEighteenHighAndTwentyTwoWiderThanTheCaption)
-{
+TEST(CheckBoxFit, SheetGlyphsMakeItEighteenHighAndTwentyTwoWiderThanTheCaption) {
     TvekCheckBox box;
     box.SetCaption(caption);
     box.FitToContent();
@@ -56,15 +53,15 @@ TEST(CheckBoxFit, SheetGlyphsMakeItEighteenHighAndTwentyTwoWiderThanTheCaption)
     box.SetAlignment(taLeftJustify);
     box.resize(10, 10);
     box.FitToContent();
-    EXPECT_EQ(box.size(), QSize(metrics.horizontalAdvance(caption) + 22, 18)) << "alignment does not matter";
+    EXPECT_EQ(box.size(), QSize(metrics.horizontalAdvance(caption) + 22, 18))
+        << "alignment does not matter";
 
     box.SetCaption(QString());
     box.FitToContent();
     EXPECT_EQ(box.size(), QSize(22, 18));
 }
 
-TEST(CheckBoxFit, UserGlyphsWidenTheGlyphBox)
-{
+TEST(CheckBoxFit, UserGlyphsWidenTheGlyphBox) {
     TvekCheckBox box;
     box.SetCaption(caption);
     const int captionWidth = QFontMetrics(box.font()).horizontalAdvance(caption);
@@ -87,8 +84,7 @@ TEST(CheckBoxFit, UserGlyphsWidenTheGlyphBox)
     EXPECT_EQ(box.size(), QSize(captionWidth + 28, 24)) << "turning AutoSize on fits at once";
 }
 
-TEST(CheckBoxFit, TheBoxKeepsItsOwnCopyOfAGlyph)
-{
+TEST(CheckBoxFit, TheBoxKeepsItsOwnCopyOfAGlyph) {
     TvekCheckBox box;
     QImage glyph = Square(20, Qt::red);
     box.SetGlyphChecked(glyph);
@@ -96,8 +92,7 @@ TEST(CheckBoxFit, TheBoxKeepsItsOwnCopyOfAGlyph)
     EXPECT_EQ(box.GlyphChecked().pixelColor(0, 0), QColor(Qt::red));
 }
 
-TEST(CheckBoxFit, WithoutSheetOnlyTheCaptionCounts)
-{
+TEST(CheckBoxFit, WithoutSheetOnlyTheCaptionCounts) {
     test::SheetSwap noSheet{QImage()};
     TvekCheckBox box;
     box.SetCaption(caption);
@@ -106,8 +101,7 @@ TEST(CheckBoxFit, WithoutSheetOnlyTheCaptionCounts)
     EXPECT_EQ(box.size(), QSize(metrics.horizontalAdvance(caption) + 4, metrics.height() + 2));
 }
 
-TEST(GlyphSheet, IsLoadedFromTheResourceAndAMissingOneIsEmpty)
-{
+TEST(GlyphSheet, IsLoadedFromTheResourceAndAMissingOneIsEmpty) {
     const QImage& sheet = vek::GlyphSheet();
     ASSERT_FALSE(sheet.isNull());
     EXPECT_EQ(sheet.size(), QSize(1008, 18));
@@ -118,4 +112,4 @@ TEST(GlyphSheet, IsLoadedFromTheResourceAndAMissingOneIsEmpty)
     EXPECT_EQ(vek::SheetCell(sheet, 1, 2), QRect(36, 0, 18, 18));
 }
 
-} // namespace
+}  // namespace

@@ -17,27 +17,24 @@ constexpr int height = 18;
 constexpr int cellCount = 56;
 constexpr std::size_t pixelOffset = 14 + 40 + 1024;
 
-std::vector<unsigned char> SheetBytes()
-{
+std::vector<unsigned char> SheetBytes() {
     std::ifstream file(SKORVIK_GLYPH_SHEET, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t U32(const std::vector<unsigned char>& b, std::size_t at)
-{
+std::uint32_t U32(const std::vector<unsigned char>& b, std::size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
 }
 
-std::uint16_t U16(const std::vector<unsigned char>& b, std::size_t at)
-{
+std::uint16_t U16(const std::vector<unsigned char>& b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
 }
 
 // Palette index of pixel (x, y), y counted from the top; rows are stored
 // bottom-up.
-int Index(const std::vector<unsigned char>& b, int x, int y)
-{
-    return b[pixelOffset + static_cast<std::size_t>(height - 1 - y) * width + static_cast<std::size_t>(x)];
+int Index(const std::vector<unsigned char>& b, int x, int y) {
+    return b[pixelOffset + static_cast<std::size_t>(height - 1 - y) * width +
+             static_cast<std::size_t>(x)];
 }
 
 class GlyphSheetFile : public ::testing::Test {
@@ -46,8 +43,7 @@ protected:
     std::vector<unsigned char> bytes = SheetBytes();
 };
 
-TEST_F(GlyphSheetFile, IsAn8BitBottomUpBitmapWithMagentaAtIndex253)
-{
+TEST_F(GlyphSheetFile, IsAn8BitBottomUpBitmapWithMagentaAtIndex253) {
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
     EXPECT_EQ(U32(bytes, 2), bytes.size());
@@ -64,35 +60,31 @@ TEST_F(GlyphSheetFile, IsAn8BitBottomUpBitmapWithMagentaAtIndex253)
     EXPECT_EQ(bytes[magenta + 2], 255);  // red
 }
 
-TEST_F(GlyphSheetFile, EveryCellStandsOnMagentaAndHoldsAPicture)
-{
+TEST_F(GlyphSheetFile, EveryCellStandsOnMagentaAndHoldsAPicture) {
     for (int cell = 0; cell < cellCount; ++cell) {
         SCOPED_TRACE(cell);
-        EXPECT_EQ(Index(bytes, cell * 18, 17), 253) << "bottom-left pixel is the transparent colour";
+        EXPECT_EQ(Index(bytes, cell * 18, 17), 253)
+            << "bottom-left pixel is the transparent colour";
         int drawn = 0;
         for (int y = 0; y < 18; ++y)
-            for (int x = 0; x < 18; ++x)
-                drawn += Index(bytes, cell * 18 + x, y) != 253;
+            for (int x = 0; x < 18; ++x) drawn += Index(bytes, cell * 18 + x, y) != 253;
         EXPECT_GT(drawn, 40);
     }
 }
 
-TEST_F(GlyphSheetFile, TheFourStatesOfEveryStyleDiffer)
-{
+TEST_F(GlyphSheetFile, TheFourStatesOfEveryStyleDiffer) {
     auto cellPixels = [&](int cell) {
         std::vector<int> pixels;
         for (int y = 0; y < 18; ++y)
-            for (int x = 0; x < 18; ++x)
-                pixels.push_back(Index(bytes, cell * 18 + x, y));
+            for (int x = 0; x < 18; ++x) pixels.push_back(Index(bytes, cell * 18 + x, y));
         return pixels;
     };
     for (int style = 0; style < 14; ++style) {
         SCOPED_TRACE(style + 1);
         std::set<std::vector<int>> states;
-        for (int state = 0; state < 4; ++state)
-            states.insert(cellPixels(style * 4 + state));
+        for (int state = 0; state < 4; ++state) states.insert(cellPixels(style * 4 + state));
         EXPECT_EQ(states.size(), 4u);
     }
 }
 
-} // namespace
+}  // namespace

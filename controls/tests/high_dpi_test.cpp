@@ -12,8 +12,7 @@
 
 namespace {
 
-TEST(CheckBoxHighDensity, ScalesGlyphsByPixelAndKeepsTextCrisp)
-{
+TEST(CheckBoxHighDensity, ScalesGlyphsByPixelAndKeepsTextCrisp) {
     QWidget parent;
     QPalette palette = parent.palette();
     palette.setColor(QPalette::Window, QColor(40, 120, 200));
@@ -26,7 +25,8 @@ TEST(CheckBoxHighDensity, ScalesGlyphsByPixelAndKeepsTextCrisp)
     parent.show();
     ASSERT_EQ(box->devicePixelRatio(), 2) << "run with QT_SCALE_FACTOR=2";
 
-    const int captionWidth = QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("Личное мнение"));
+    const int captionWidth =
+        QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("Личное мнение"));
     EXPECT_EQ(box->size(), QSize(captionWidth + 22, 18)) << "logical size as at ratio 1";
 
     const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -45,9 +45,10 @@ TEST(CheckBoxHighDensity, ScalesGlyphsByPixelAndKeepsTextCrisp)
     for (int y = 0; y + 1 < image.height(); y += 2)
         for (int x = 40; x + 1 < image.width(); x += 2) {
             const QRgb p = image.pixel(x, y);
-            mixedBlocks += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p;
+            mixedBlocks += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p ||
+                           image.pixel(x + 1, y + 1) != p;
         }
     EXPECT_GT(mixedBlocks, 10);
 }
 
-} // namespace
+}  // namespace

@@ -22,48 +22,41 @@ const QColor parentColour(40, 120, 200);
 const QString caption = QStringLiteral("Личное мнение");
 constexpr QRgb magenta = 0xffff00ff;
 
-QImage Grab(QWidget& widget)
-{
+QImage Grab(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The sheet's cell with its magenta turned into `background`, pixel by pixel.
-QImage ExpectedCell(int style, int state, QColor background)
-{
+QImage ExpectedCell(int style, int state, QColor background) {
     const QImage& sheet = vek::GlyphSheet();
     QImage cell = sheet.copy(18 * ((style - 1) * 4 + state), 0, 18, 18);
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 18; ++x)
-            if (cell.pixel(x, y) == magenta)
-                cell.setPixel(x, y, background.rgb());
+            if (cell.pixel(x, y) == magenta) cell.setPixel(x, y, background.rgb());
     return cell;
 }
 
 // Compares `expected` with the part of `image` at `at`; rows or columns of
 // `expected` that fall outside `image` are skipped.
-::testing::AssertionResult RegionIs(const QImage& image, QPoint at, const QImage& expected)
-{
+::testing::AssertionResult RegionIs(const QImage& image, QPoint at, const QImage& expected) {
     int compared = 0;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
             const QPoint p = at + QPoint(x, y);
-            if (!image.rect().contains(p))
-                continue;
+            if (!image.rect().contains(p)) continue;
             ++compared;
             if (image.pixel(p) != expected.pixel(x, y))
                 return ::testing::AssertionFailure()
-                       << "pixel (" << p.x() << ", " << p.y() << ") is " << std::hex << image.pixel(p)
-                       << ", expected " << expected.pixel(x, y);
+                       << "pixel (" << p.x() << ", " << p.y() << ") is " << std::hex
+                       << image.pixel(p) << ", expected " << expected.pixel(x, y);
         }
     }
-    if (compared == 0)
-        return ::testing::AssertionFailure() << "nothing to compare";
+    if (compared == 0) return ::testing::AssertionFailure() << "nothing to compare";
     return ::testing::AssertionSuccess();
 }
 
 // Bounding box of the pixels in `area` that differ from `background`.
-QRect InkBounds(const QImage& image, const QRect& area, QColor background)
-{
+QRect InkBounds(const QImage& image, const QRect& area, QColor background) {
     QRect bounds;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -74,8 +67,7 @@ QRect InkBounds(const QImage& image, const QRect& area, QColor background)
 
 class CheckBoxPaint : public ::testing::Test {
 protected:
-    CheckBoxPaint()
-    {
+    CheckBoxPaint() {
         QPalette palette = parent.palette();
         palette.setColor(QPalette::Window, parentColour);
         palette.setColor(QPalette::WindowText, Qt::black);
@@ -104,16 +96,15 @@ struct CellCase {
     int state;
 };
 
-TEST_F(CheckBoxPaint, DrawsTheSheetCellOfStyleStateAndEnabledOnTheParentsColour)
-{
+TEST_F(CheckBoxPaint, DrawsTheSheetCellOfStyleStateAndEnabledOnTheParentsColour) {
     const CellCase cases[] = {
-        {1, false, true, 0}, {1, true, true, 1}, {1, false, false, 2}, {5, true, false, 3},
+        {1, false, true, 0}, {1, true, true, 1},    {1, false, false, 2}, {5, true, false, 3},
         {14, true, true, 1}, {14, false, false, 2}, {8, true, true, 1},
     };
     for (const CellCase& c : cases) {
         for (TvekCBAlignment alignment : {taRightJustify, taLeftJustify}) {
-            SCOPED_TRACE(testing::Message() << "style " << c.style << " state " << c.state << " alignment "
-                                            << alignment);
+            SCOPED_TRACE(testing::Message() << "style " << c.style << " state " << c.state
+                                            << " alignment " << alignment);
             box->SetStyle(c.style);
             box->SetChecked(c.checked);
             box->setEnabled(c.enabled);
@@ -121,13 +112,13 @@ TEST_F(CheckBoxPaint, DrawsTheSheetCellOfStyleStateAndEnabledOnTheParentsColour)
             const QImage image = Grab(*box);
             const QPoint glyphAt(alignment == taRightJustify ? 0 : box->width() - 18, 0);
             EXPECT_TRUE(RegionIs(image, glyphAt, ExpectedCell(c.style, c.state, parentColour)));
-            EXPECT_EQ(image.pixel(glyphAt + QPoint(0, 17)), parentColour.rgb()) << "magenta is keyed out";
+            EXPECT_EQ(image.pixel(glyphAt + QPoint(0, 17)), parentColour.rgb())
+                << "magenta is keyed out";
         }
     }
 }
 
-TEST_F(CheckBoxPaint, SetColorReplacesTheParentsColourEverywhere)
-{
+TEST_F(CheckBoxPaint, SetColorReplacesTheParentsColourEverywhere) {
     const QColor own(250, 240, 10);
     box->SetColor(own);
     EXPECT_EQ(box->Color(), own);
@@ -139,8 +130,7 @@ TEST_F(CheckBoxPaint, SetColorReplacesTheParentsColourEverywhere)
             ASSERT_NE(image.pixel(x, y), parentColour.rgb()) << x << ", " << y;
 }
 
-TEST_F(CheckBoxPaint, UserGlyphIsKeyedOnItsBottomLeftColourAndCentresTheSheetCell)
-{
+TEST_F(CheckBoxPaint, UserGlyphIsKeyedOnItsBottomLeftColourAndCentresTheSheetCell) {
     QImage glyph(24, 24, QImage::Format_RGB32);
     glyph.fill(Qt::white);
     glyph.setPixel(5, 5, qRgb(255, 0, 0));
@@ -165,13 +155,13 @@ TEST_F(CheckBoxPaint, UserGlyphIsKeyedOnItsBottomLeftColourAndCentresTheSheetCel
     QImage around(24, 24, QImage::Format_RGB32);
     around.fill(parentColour);
     const QImage image = Grab(*box);
-    EXPECT_TRUE(RegionIs(image, {3, 3}, ExpectedCell(1, 0, parentColour))) << "18x18 cell centred in 24x24";
+    EXPECT_TRUE(RegionIs(image, {3, 3}, ExpectedCell(1, 0, parentColour)))
+        << "18x18 cell centred in 24x24";
     EXPECT_TRUE(RegionIs(image, {0, 0}, around.copy(0, 0, 24, 3)));
     EXPECT_TRUE(RegionIs(image, {0, 21}, around.copy(0, 0, 24, 3)));
 }
 
-TEST_F(CheckBoxPaint, CaptionStandsInItsRectangleForEachAlignment)
-{
+TEST_F(CheckBoxPaint, CaptionStandsInItsRectangleForEachAlignment) {
     // Fitted, 18 high. The text is drawn one pixel inside the caption
     // rectangle: right of the glyph from (21, textTop), or at the left edge
     // from (1, textTop - 1).
@@ -183,8 +173,8 @@ TEST_F(CheckBoxPaint, CaptionStandsInItsRectangleForEachAlignment)
     const QImage right = Grab(*box);
     const QRect rightInk = InkBounds(right, QRect(18, 0, width - 18, 18), parentColour);
     ASSERT_FALSE(rightInk.isEmpty());
-    EXPECT_TRUE(rightText.contains(rightInk)) << rightInk.x() << "," << rightInk.y() << " " << rightInk.width()
-                                              << "x" << rightInk.height();
+    EXPECT_TRUE(rightText.contains(rightInk)) << rightInk.x() << "," << rightInk.y() << " "
+                                              << rightInk.width() << "x" << rightInk.height();
 
     box->SetAlignment(taLeftJustify);
     const QImage left = Grab(*box);
@@ -196,14 +186,14 @@ TEST_F(CheckBoxPaint, CaptionStandsInItsRectangleForEachAlignment)
     EXPECT_EQ(rightInk.size(), leftInk.size());
 }
 
-TEST_F(CheckBoxPaint, ANarrowBoxCutsTheCaptionAndALowOneCutsTheGlyph)
-{
+TEST_F(CheckBoxPaint, ANarrowBoxCutsTheCaptionAndALowOneCutsTheGlyph) {
     // The same box wide enough for everything, then cut narrower: the caption
     // keeps its place and ends exactly one pixel inside its rectangle's
     // clamped right edge, Width right of the glyph and Width - W - 2 left of
     // it. Swept over widths so the cut falls inside letters as well as gaps.
     box->SetAutoSize(false);
-    const QImage middleRows = ExpectedCell(1, 0, parentColour).copy(0, 4, 18, 10);  // (10 - 18) / 2 = -4
+    const QImage middleRows =
+        ExpectedCell(1, 0, parentColour).copy(0, 4, 18, 10);  // (10 - 18) / 2 = -4
     for (TvekCBAlignment alignment : {taRightJustify, taLeftJustify}) {
         SCOPED_TRACE(alignment);
         box->SetAlignment(alignment);
@@ -215,21 +205,23 @@ TEST_F(CheckBoxPaint, ANarrowBoxCutsTheCaptionAndALowOneCutsTheGlyph)
             box->resize(width, 10);
             const QImage narrow = Grab(*box);
             const bool glyphLeft = alignment == taRightJustify;
-            ASSERT_TRUE(RegionIs(narrow, {glyphLeft ? 0 : width - 18, 0}, middleRows)) << "glyph cut top and bottom";
+            ASSERT_TRUE(RegionIs(narrow, {glyphLeft ? 0 : width - 18, 0}, middleRows))
+                << "glyph cut top and bottom";
             const int textFrom = glyphLeft ? 18 : 0;
             const int textTo = glyphLeft ? width - 1 : width - 18 - 2 - 1;
             const int cutEnd = glyphLeft ? width : width - 18;
             for (int y = 0; y < 10; ++y)
                 for (int x = textFrom; x < cutEnd; ++x)
-                    ASSERT_EQ(narrow.pixel(x, y), x < textTo ? wide.pixel(x, y) : parentColour.rgb()) << x << ", " << y;
+                    ASSERT_EQ(narrow.pixel(x, y),
+                              x < textTo ? wide.pixel(x, y) : parentColour.rgb())
+                        << x << ", " << y;
             cutsThroughInk += !InkBounds(wide, QRect(textTo, 0, 1, 10), parentColour).isEmpty();
         }
         EXPECT_GT(cutsThroughInk, 5) << "some cuts fall inside letters";
     }
 }
 
-TEST_F(CheckBoxPaint, DisabledCaptionIsGreyOverAWhiteCopyOnePixelDownRight)
-{
+TEST_F(CheckBoxPaint, DisabledCaptionIsGreyOverAWhiteCopyOnePixelDownRight) {
     box->setEnabled(false);
     const QImage image = Grab(*box);
     // The text's room, one pixel inside the caption rectangle; the white copy
@@ -242,19 +234,21 @@ TEST_F(CheckBoxPaint, DisabledCaptionIsGreyOverAWhiteCopyOnePixelDownRight)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 18; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            if (p == parentColour.rgb())
-                continue;
+            if (p == parentColour.rgb()) continue;
             ASSERT_TRUE(textArea.contains(x, y)) << x << ", " << y;
             ASSERT_TRUE(p == grey || p == white) << x << ", " << y;
             if (p == grey) {
                 ++greys;
                 if (textArea.contains(x + 1, y + 1)) {
-                    EXPECT_TRUE(image.pixel(x + 1, y + 1) == grey || image.pixel(x + 1, y + 1) == white)
-                        << "the white copy lies under every grey pixel, at " << x + 1 << ", " << y + 1;
+                    EXPECT_TRUE(image.pixel(x + 1, y + 1) == grey ||
+                                image.pixel(x + 1, y + 1) == white)
+                        << "the white copy lies under every grey pixel, at " << x + 1 << ", "
+                        << y + 1;
                 }
             } else {
                 ++whites;
-                EXPECT_EQ(image.pixel(x - 1, y - 1), grey) << "white shows only down-right of grey, at " << x << ", " << y;
+                EXPECT_EQ(image.pixel(x - 1, y - 1), grey)
+                    << "white shows only down-right of grey, at " << x << ", " << y;
             }
         }
     }
@@ -262,8 +256,7 @@ TEST_F(CheckBoxPaint, DisabledCaptionIsGreyOverAWhiteCopyOnePixelDownRight)
     EXPECT_GT(whites, 10);
 }
 
-TEST_F(CheckBoxPaint, OnlyItsOwnEnabledGreysItNotADisabledParent)
-{
+TEST_F(CheckBoxPaint, OnlyItsOwnEnabledGreysItNotADisabledParent) {
     // A disabled caption colour of the parent's that the box must not take.
     QPalette palette = parent.palette();
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0, 160, 0));
@@ -286,16 +279,14 @@ TEST_F(CheckBoxPaint, OnlyItsOwnEnabledGreysItNotADisabledParent)
 
 class CheckBoxFocusPaint : public CheckBoxPaint {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         edit = new QLineEdit(&parent);
         edit->move(10, 50);
         parent.show();
         parent.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
     }
-    QImage FocusedMinusUnfocused(QImage& focused, QImage& unfocused)
-    {
+    QImage FocusedMinusUnfocused(QImage& focused, QImage& unfocused) {
         box->setFocus();
         EXPECT_TRUE(box->hasFocus());
         focused = Grab(*box);
@@ -306,23 +297,25 @@ protected:
     QLineEdit* edit = nullptr;
 };
 
-TEST_F(CheckBoxFocusPaint, FocusInvertsEveryOtherPixelOfTheCaptionRectanglesOutline)
-{
+TEST_F(CheckBoxFocusPaint, FocusInvertsEveryOtherPixelOfTheCaptionRectanglesOutline) {
     for (TvekCBAlignment alignment : {taRightJustify, taLeftJustify}) {
         SCOPED_TRACE(alignment);
         box->SetAlignment(alignment);
         const int top = std::max(0, textTop - 2);
-        const QRect outline = alignment == taRightJustify
-                                  ? QRect(20, textTop - 1, box->width() - 20, textHeight + 2)
-                                  : QRect(0, top, captionWidth + 2, std::min(18, textTop + textHeight + 2) - top);
+        const QRect outline =
+            alignment == taRightJustify
+                ? QRect(20, textTop - 1, box->width() - 20, textHeight + 2)
+                : QRect(0, top, captionWidth + 2, std::min(18, textTop + textHeight + 2) - top);
         QImage focused, unfocused;
         FocusedMinusUnfocused(focused, unfocused);
         int inverted = 0;
         for (int y = 0; y < focused.height(); ++y) {
             for (int x = 0; x < focused.width(); ++x) {
-                const bool onOutline = outline.contains(x, y) && !outline.adjusted(1, 1, -1, -1).contains(x, y);
-                const QRgb want = onOutline && (x + y) % 2 == 0 ? (unfocused.pixel(x, y) ^ 0x00ffffffu)
-                                                                : unfocused.pixel(x, y);
+                const bool onOutline =
+                    outline.contains(x, y) && !outline.adjusted(1, 1, -1, -1).contains(x, y);
+                const QRgb want = onOutline && (x + y) % 2 == 0
+                                      ? (unfocused.pixel(x, y) ^ 0x00ffffffu)
+                                      : unfocused.pixel(x, y);
                 ASSERT_EQ(focused.pixel(x, y), want) << x << ", " << y;
                 inverted += focused.pixel(x, y) != unfocused.pixel(x, y);
             }
@@ -331,8 +324,7 @@ TEST_F(CheckBoxFocusPaint, FocusInvertsEveryOtherPixelOfTheCaptionRectanglesOutl
     }
 }
 
-TEST_F(CheckBoxFocusPaint, EmptyCaptionShowsNoFocusRectangleButStillItsGlyph)
-{
+TEST_F(CheckBoxFocusPaint, EmptyCaptionShowsNoFocusRectangleButStillItsGlyph) {
     box->SetCaption(QString());
     box->FitToContent();
     box->SetChecked(true);
@@ -342,14 +334,12 @@ TEST_F(CheckBoxFocusPaint, EmptyCaptionShowsNoFocusRectangleButStillItsGlyph)
     EXPECT_TRUE(RegionIs(focused, {0, 0}, ExpectedCell(1, 1, parentColour)));
 }
 
-TEST(CheckBoxPaintBuffer, GrowsToTheLargestBoxAndNeverShrinks)
-{
+TEST(CheckBoxPaintBuffer, GrowsToTheLargestBoxAndNeverShrinks) {
     QWidget parent;
     auto* large = new TvekCheckBox(&parent);
     auto* small = new TvekCheckBox(&parent);
     auto* wideLow = new TvekCheckBox(&parent);
-    for (auto* box : {large, small, wideLow})
-        box->SetAutoSize(false);
+    for (auto* box : {large, small, wideLow}) box->SetAutoSize(false);
     const QSize before = vek::PaintBufferSize();
     large->resize(before.width() + 30, before.height() + 40);
     small->resize(20, 10);
@@ -360,14 +350,14 @@ TEST(CheckBoxPaintBuffer, GrowsToTheLargestBoxAndNeverShrinks)
     EXPECT_EQ(afterLarge, QSize(before.width() + 30, before.height() + 40));
     small->grab();
     EXPECT_EQ(vek::PaintBufferSize(), afterLarge);
-    EXPECT_TRUE(RegionIs(Grab(*small), {0, 0}, ExpectedCell(1, 0, small->Color()).copy(0, 4, 18, 10)))
+    EXPECT_TRUE(
+        RegionIs(Grab(*small), {0, 0}, ExpectedCell(1, 0, small->Color()).copy(0, 4, 18, 10)))
         << "the small box still paints right from the larger buffer";
     wideLow->grab();
     EXPECT_EQ(vek::PaintBufferSize(), QSize(before.width() + 70, afterLarge.height()));
 }
 
-TEST(CheckBoxPaintWithoutSheet, ShowsOnlyTheBackgroundWhereTheGlyphWouldBe)
-{
+TEST(CheckBoxPaintWithoutSheet, ShowsOnlyTheBackgroundWhereTheGlyphWouldBe) {
     test::SheetSwap noSheet{QImage()};
     QWidget parent;
     auto* box = new TvekCheckBox(&parent);
@@ -378,4 +368,4 @@ TEST(CheckBoxPaintWithoutSheet, ShowsOnlyTheBackgroundWhereTheGlyphWouldBe)
     EXPECT_TRUE(RegionIs(Grab(*box), {0, 0}, plain));
 }
 
-} // namespace
+}  // namespace

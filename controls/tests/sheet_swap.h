@@ -10,7 +10,9 @@ namespace test {
 // e.g. a null image for a sheet that failed to load; restores it afterwards.
 class SheetSwap {
 public:
-    explicit SheetSwap(const QImage& replacement) : saved_(vek::GlyphSheet()) { vek::GlyphSheet() = replacement; }
+    explicit SheetSwap(const QImage& replacement) : saved_(vek::GlyphSheet()) {
+        vek::GlyphSheet() = replacement;
+    }
     ~SheetSwap() { vek::GlyphSheet() = saved_; }
     SheetSwap(const SheetSwap&) = delete;
     SheetSwap& operator=(const SheetSwap&) = delete;
@@ -19,4 +21,4 @@ private:
     QImage saved_;
 };
 
-} // namespace test
+}  // namespace test

@@ -17,8 +17,7 @@ namespace {
 using test::Key;
 using test::Mouse;
 
-TEST(CheckBoxMouse, PressAndReleaseInsideClicksAtTheRelease)
-{
+TEST(CheckBoxMouse, PressAndReleaseInsideClicksAtTheRelease) {
     TvekCheckBox box;
     test::ClickLog log(box);
     Mouse(box, QEvent::MouseButtonPress, {3, 4});
@@ -28,8 +27,7 @@ TEST(CheckBoxMouse, PressAndReleaseInsideClicksAtTheRelease)
     EXPECT_EQ(log.count(), 1);
 }
 
-TEST(CheckBoxMouse, ReleaseOutsideOrOtherButtonsDoNotClick)
-{
+TEST(CheckBoxMouse, ReleaseOutsideOrOtherButtonsDoNotClick) {
     TvekCheckBox box;
     test::ClickLog log(box);
     const QPoint outside[] = {{100, 5}, {-1, 5}, {5, 17}, {5, -3}};
@@ -44,8 +42,7 @@ TEST(CheckBoxMouse, ReleaseOutsideOrOtherButtonsDoNotClick)
     EXPECT_EQ(log.count(), 0);
 }
 
-TEST(CheckBoxMouse, DoubleClickTogglesTwiceTheSecondTimeAtThePress)
-{
+TEST(CheckBoxMouse, DoubleClickTogglesTwiceTheSecondTimeAtThePress) {
     TvekCheckBox box;
     test::ClickLog log(box);
     Mouse(box, QEvent::MouseButtonPress, {5, 5});
@@ -67,8 +64,7 @@ TEST(CheckBoxMouse, DoubleClickTogglesTwiceTheSecondTimeAtThePress)
     EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true, false, true, false}));
 }
 
-TEST(CheckBoxMouse, DisablingForgetsAPendingPress)
-{
+TEST(CheckBoxMouse, DisablingForgetsAPendingPress) {
     TvekCheckBox box;
     Mouse(box, QEvent::MouseButtonPress, {5, 5});
     box.setEnabled(false);
@@ -77,8 +73,7 @@ TEST(CheckBoxMouse, DisablingForgetsAPendingPress)
     EXPECT_FALSE(box.Checked());
 }
 
-TEST(CheckBoxInput, DisabledBoxTakesNoClicksOrKeysButCodeStillSetsIt)
-{
+TEST(CheckBoxInput, DisabledBoxTakesNoClicksOrKeysButCodeStillSetsIt) {
     TvekCheckBox box;
     box.setEnabled(false);
     test::ClickLog log(box);
@@ -92,8 +87,7 @@ TEST(CheckBoxInput, DisabledBoxTakesNoClicksOrKeysButCodeStillSetsIt)
     EXPECT_TRUE(box.Checked());
 }
 
-TEST(CheckBoxKeyboard, SpaceClicksOnReleaseOnly)
-{
+TEST(CheckBoxKeyboard, SpaceClicksOnReleaseOnly) {
     TvekCheckBox box;
     test::ClickLog log(box);
     Key(box, QEvent::KeyPress, Qt::Key_Space);
@@ -108,8 +102,7 @@ TEST(CheckBoxKeyboard, SpaceClicksOnReleaseOnly)
     EXPECT_EQ(log.count(), 1) << "other keys do not click";
 }
 
-TEST(CheckBoxKeyboard, OnKeyUpSeesEveryReleaseAndCanCancelTheSpace)
-{
+TEST(CheckBoxKeyboard, OnKeyUpSeesEveryReleaseAndCanCancelTheSpace) {
     TvekCheckBox box;
     test::ClickLog log(box);
     std::vector<int> seen;
@@ -129,8 +122,7 @@ TEST(CheckBoxKeyboard, OnKeyUpSeesEveryReleaseAndCanCancelTheSpace)
     EXPECT_TRUE(box.Checked()) << "a handler that leaves the key alone keeps the click";
 }
 
-TEST(CheckBoxFocus, ClickTakesTheFocusAfterOnClick)
-{
+TEST(CheckBoxFocus, ClickTakesTheFocusAfterOnClick) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* edit = new QLineEdit(&window);
@@ -159,8 +151,7 @@ TEST(CheckBoxFocus, ClickTakesTheFocusAfterOnClick)
     EXPECT_EQ(box->focusPolicy(), Qt::TabFocus) << "a tab stop that a mouse press does not focus";
 }
 
-TEST(CheckBoxFit, FontChangeFitsEvenBeforeTheBoxIsShown)
-{
+TEST(CheckBoxFit, FontChangeFitsEvenBeforeTheBoxIsShown) {
     QWidget parent;
     auto* box = new TvekCheckBox(&parent);
     box->SetCaption(QStringLiteral("Личное мнение"));
@@ -170,8 +161,8 @@ TEST(CheckBoxFit, FontChangeFitsEvenBeforeTheBoxIsShown)
     larger.setPixelSize(20);
     box->setFont(larger);
     const QFontMetrics metrics(larger);
-    EXPECT_EQ(box->size(),
-              QSize(metrics.horizontalAdvance(QStringLiteral("Личное мнение")) + 22, metrics.height() + 2));
+    EXPECT_EQ(box->size(), QSize(metrics.horizontalAdvance(QStringLiteral("Личное мнение")) + 22,
+                                 metrics.height() + 2));
 
     box->SetAutoSize(false);
     box->resize(50, 30);
@@ -179,8 +170,7 @@ TEST(CheckBoxFit, FontChangeFitsEvenBeforeTheBoxIsShown)
     EXPECT_EQ(box->size(), QSize(50, 30)) << "no fit while AutoSize is off";
 }
 
-TEST(CheckBoxFit, CaptionChangeFitsOnlyOnceTheBoxIsCreated)
-{
+TEST(CheckBoxFit, CaptionChangeFitsOnlyOnceTheBoxIsCreated) {
     QWidget parent;
     auto* box = new TvekCheckBox(&parent);
     box->SetCaption(QStringLiteral("Личное мнение"));
@@ -190,7 +180,8 @@ TEST(CheckBoxFit, CaptionChangeFitsOnlyOnceTheBoxIsCreated)
     ASSERT_TRUE(box->testAttribute(Qt::WA_WState_Created));
     box->SetCaption(QStringLiteral("Кто сильнее"));
     const QFontMetrics metrics(box->font());
-    EXPECT_EQ(box->size(), QSize(metrics.horizontalAdvance(QStringLiteral("Кто сильнее")) + 22, 18));
+    EXPECT_EQ(box->size(),
+              QSize(metrics.horizontalAdvance(QStringLiteral("Кто сильнее")) + 22, 18));
 }
 
-} // namespace
+}  // namespace

@@ -9,11 +9,11 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) {
-        std::fprintf(stderr, "the pinned font \"Liberation Sans\" is not installed (fonts-liberation)\n");
+        std::fprintf(stderr,
+                     "the pinned font \"Liberation Sans\" is not installed (fonts-liberation)\n");
         return 1;
     }
     // Text without anti-aliasing, so caption pixels are exactly the pen's

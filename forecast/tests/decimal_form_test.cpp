@@ -32,21 +32,20 @@ TEST_P(BuildsEighteenDigits, GivesDigitsAndExponent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, BuildsEighteenDigits,
-    ::testing::Values(
-        FormCase{"Zero", 0.0, "", 0, false},
-        FormCase{"NegativeZeroIsPositive", -0.0, "", 0, false},
-        FormCase{"OneTwoThreeFour", 123.4, "123400000000000006", 3, false},
-        FormCase{"OneAndAHalf", 1.5, "150000000000000000", 1, false},
-        FormCase{"Half", 0.5, "500000000000000000", 0, false},
-        FormCase{"FourThousandths", 0.004, "400000000000000008", -2, false},
-        FormCase{"NegativeKeepsSign", -1.25, "125000000000000000", 1, true},
-        FormCase{"ExactTieGoesToEvenDigit", 1.0 + 1.0 / 262144.0, "100000381469726562", 1,
-                 false},
-        FormCase{"OneThird", 1.0 / 3.0, "333333333333333315", 0, false},
-        FormCase{"LargestDouble", std::numeric_limits<double>::max(), "179769313486231571",
-                 309, false},
-        FormCase{"SmallestDenormal", std::numeric_limits<double>::denorm_min(),
-                 "494065645841246544", -323, false}),
+    ::testing::Values(FormCase{"Zero", 0.0, "", 0, false},
+                      FormCase{"NegativeZeroIsPositive", -0.0, "", 0, false},
+                      FormCase{"OneTwoThreeFour", 123.4, "123400000000000006", 3, false},
+                      FormCase{"OneAndAHalf", 1.5, "150000000000000000", 1, false},
+                      FormCase{"Half", 0.5, "500000000000000000", 0, false},
+                      FormCase{"FourThousandths", 0.004, "400000000000000008", -2, false},
+                      FormCase{"NegativeKeepsSign", -1.25, "125000000000000000", 1, true},
+                      FormCase{"ExactTieGoesToEvenDigit", 1.0 + 1.0 / 262144.0,
+                               "100000381469726562", 1, false},
+                      FormCase{"OneThird", 1.0 / 3.0, "333333333333333315", 0, false},
+                      FormCase{"LargestDouble", std::numeric_limits<double>::max(),
+                               "179769313486231571", 309, false},
+                      FormCase{"SmallestDenormal", std::numeric_limits<double>::denorm_min(),
+                               "494065645841246544", -323, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CutCase {
@@ -73,25 +72,24 @@ TEST_P(CutsDecimalForm, GivesDigitsAndExponent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, CutsDecimalForm,
-    ::testing::Values(
-        CutCase{"TieGoesAwayFromZero", 0.0625, 3, 18, "63", -1, false},
-        CutCase{"NegativeTieGoesAwayFromZero", -0.0625, 3, 18, "63", -1, true},
-        CutCase{"CarryThroughNinesOutOfFirstDigit", 999.9996, 3, 18, "1", 4, false},
-        CutCase{"RoundedUpFromNothing", 0.0005, 3, 18, "1", -2, false},
-        CutCase{"RoundedAwayLosesSign", -0.0004, 3, 18, "", -3, false},
-        CutCase{"CutBeforeFirstDigitIsZero", 0.000004, 3, 18, "", 0, false},
-        CutCase{"TrailingZerosDropped", 1.5, 3, 18, "15", 1, false},
-        CutCase{"SignificantLimitWins", 1.0 / 3.0, std::nullopt, 15, "333333333333333", 0,
-                false},
-        CutCase{"TieAtSixteenthDigitGoesUp", 1e14 + 0.5, std::nullopt, 15,
-                "100000000000001", 15, false},
-        CutCase{"TieOnWholeNumberGoesUp", 1234567890123445.0, std::nullopt, 15,
-                "123456789012345", 16, false},
-        // The 18 digits end ...562 (tie to even), and only digit 16 decides.
-        CutCase{"OnlyTheFirstDroppedDigitCounts", 1.0 + 1.0 / 262144.0, std::nullopt, 15,
-                "100000381469727", 1, false},
-        CutCase{"NothingCutAtEighteen", 123456789012345678.0, 3, 18, "12345678901234568",
-                18, false}),
+    ::testing::Values(CutCase{"TieGoesAwayFromZero", 0.0625, 3, 18, "63", -1, false},
+                      CutCase{"NegativeTieGoesAwayFromZero", -0.0625, 3, 18, "63", -1, true},
+                      CutCase{"CarryThroughNinesOutOfFirstDigit", 999.9996, 3, 18, "1", 4, false},
+                      CutCase{"RoundedUpFromNothing", 0.0005, 3, 18, "1", -2, false},
+                      CutCase{"RoundedAwayLosesSign", -0.0004, 3, 18, "", -3, false},
+                      CutCase{"CutBeforeFirstDigitIsZero", 0.000004, 3, 18, "", 0, false},
+                      CutCase{"TrailingZerosDropped", 1.5, 3, 18, "15", 1, false},
+                      CutCase{"SignificantLimitWins", 1.0 / 3.0, std::nullopt, 15,
+                              "333333333333333", 0, false},
+                      CutCase{"TieAtSixteenthDigitGoesUp", 1e14 + 0.5, std::nullopt, 15,
+                              "100000000000001", 15, false},
+                      CutCase{"TieOnWholeNumberGoesUp", 1234567890123445.0, std::nullopt, 15,
+                              "123456789012345", 16, false},
+                      // The 18 digits end ...562 (tie to even), and only digit 16 decides.
+                      CutCase{"OnlyTheFirstDroppedDigitCounts", 1.0 + 1.0 / 262144.0, std::nullopt,
+                              15, "100000381469727", 1, false},
+                      CutCase{"NothingCutAtEighteen", 123456789012345678.0, 3, 18,
+                              "12345678901234568", 18, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

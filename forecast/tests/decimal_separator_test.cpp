@@ -29,16 +29,18 @@ INSTANTIATE_TEST_SUITE_P(
                       SeparatorCase{"FourByteCharacter", "\xF0\x9F\x99\x82", "\xF0\x9F\x99\x82"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    FallsBackToPoint, ChoosesSeparator,
-    ::testing::Values(SeparatorCase{"Empty", "", "."},
-                      SeparatorCase{"TwoCharacters", ",,", "."},
-                      SeparatorCase{"CharacterAndMore", "\xD9\xAB" "x", "."},
-                      SeparatorCase{"CutShortSequence", "\xD9", "."},
-                      SeparatorCase{"LoneContinuationByte", "\xAB", "."},
-                      SeparatorCase{"OverlongEncoding", "\xC0\xAE", "."},
-                      SeparatorCase{"Surrogate", "\xED\xA0\x80", "."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FallsBackToPoint, ChoosesSeparator,
+                         ::testing::Values(SeparatorCase{"Empty", "", "."},
+                                           SeparatorCase{"TwoCharacters", ",,", "."},
+                                           SeparatorCase{"CharacterAndMore",
+                                                         "\xD9\xAB"
+                                                         "x",
+                                                         "."},
+                                           SeparatorCase{"CutShortSequence", "\xD9", "."},
+                                           SeparatorCase{"LoneContinuationByte", "\xAB", "."},
+                                           SeparatorCase{"OverlongEncoding", "\xC0\xAE", "."},
+                                           SeparatorCase{"Surrogate", "\xED\xA0\x80", "."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace skorvik

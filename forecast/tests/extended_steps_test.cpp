@@ -31,27 +31,23 @@ TEST_P(StepFaults, StopWithTheirKind) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, StepFaults,
     ::testing::Values(
-        FaultCase{"OneByZero", [] { return DivideAndStore(1.0, 0.0); },
-                  Fault::DivisionByZero},
+        FaultCase{"OneByZero", [] { return DivideAndStore(1.0, 0.0); }, Fault::DivisionByZero},
         FaultCase{"NegativeByNegativeZero", [] { return DivideAndStore(-5.0, -0.0); },
                   Fault::DivisionByZero},
-        FaultCase{"ZeroByZero", [] { return DivideAndStore(0.0, 0.0); },
-                  Fault::InvalidOperation},
+        FaultCase{"ZeroByZero", [] { return DivideAndStore(0.0, 0.0); }, Fault::InvalidOperation},
         FaultCase{"NegativeZeroByZero", [] { return DivideAndStore(-0.0, 0.0); },
                   Fault::InvalidOperation},
         FaultCase{"QuotientBeyondDoubleRange", [] { return DivideAndStore(1e308, 1e-10); },
                   Fault::Overflow},
         // Finite in extended, too large once stored as a double.
         FaultCase{"FiniteExtendedOverflowsWhenStored",
-                  [] { return StoreDouble(Multiply(kMaxDouble, 2.0)); },
-                  Fault::Overflow},
+                  [] { return StoreDouble(Multiply(kMaxDouble, 2.0)); }, Fault::Overflow},
         FaultCase{"NegativeOverflowWhenStored",
                   [] { return StoreDouble(Multiply(-kMaxDouble, kExtended1_19)); },
                   Fault::Overflow},
         // The sum of two largest doubles is finite in extended, with an
         // exponent no double has.
-        FaultCase{"SumOverflowsWhenStored",
-                  [] { return StoreDouble(Add(kMaxDouble, kMaxDouble)); },
+        FaultCase{"SumOverflowsWhenStored", [] { return StoreDouble(Add(kMaxDouble, kMaxDouble)); },
                   Fault::Overflow}),
     [](const auto& info) { return std::string(info.param.name); });
 

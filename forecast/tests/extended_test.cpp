@@ -37,7 +37,7 @@ TEST(ExtendedConversion, DoublesAndWholeNumbersAreExact) {
     EXPECT_EQ(Extended(-0.75), Negative(-1, 0xC000000000000000u));
     EXPECT_EQ(Extended(kMaxDouble), Parts(1023, 0xFFFFFFFFFFFFF800u));
     EXPECT_EQ(Extended(0x1p-1022), Parts(-1022, kTop));
-    EXPECT_EQ(Extended(0x1p-1074), Parts(-1074, kTop));               // smallest denormal
+    EXPECT_EQ(Extended(0x1p-1074), Parts(-1074, kTop));  // smallest denormal
     EXPECT_EQ(Extended(0x1.8p-1073), Parts(-1073, 0xC000000000000000u));
     EXPECT_EQ(Extended(0x0.fffffffffffffp-1022), Parts(-1023, 0xFFFFFFFFFFFFF000u));
     EXPECT_EQ(Extended(0.0), Parts(0, 0));
@@ -68,8 +68,9 @@ TEST(ExtendedConstants, AreNearestToTheirDecimals) {
         const Wide scaledConstant = MultiplyWide(d.value.significand(), d.q);
         const Wide scaledDecimal =
             shift == 63 ? Wide{d.p >> 1, d.p << 63} : Wide{d.p << (shift - 64), 0};
-        const bool above = scaledConstant.hi > scaledDecimal.hi ||
-                           (scaledConstant.hi == scaledDecimal.hi && scaledConstant.lo >= scaledDecimal.lo);
+        const bool above =
+            scaledConstant.hi > scaledDecimal.hi ||
+            (scaledConstant.hi == scaledDecimal.hi && scaledConstant.lo >= scaledDecimal.lo);
         const Wide& big = above ? scaledConstant : scaledDecimal;
         const Wide& small = above ? scaledDecimal : scaledConstant;
         const std::uint64_t differenceHi = big.hi - small.hi - (big.lo < small.lo ? 1 : 0);
@@ -151,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Quotients.
         OperationCase{"OneThirdRoundsUp", Op::Divide, 1.0, 3.0, Parts(-2, 0xAAAAAAAAAAAAAAABu)},
         OperationCase{"TwoThirds", Op::Divide, -2.0, 3.0, Negative(-1, 0xAAAAAAAAAAAAAAABu)},
-        OperationCase{"OneSeventhRoundsDown", Op::Divide, 1.0, 7.0,
-                      Parts(-3, 0x9249249249249249u)},
+        OperationCase{"OneSeventhRoundsDown", Op::Divide, 1.0, 7.0, Parts(-3, 0x9249249249249249u)},
         OperationCase{"QuotientExact", Op::Divide, 6.0, 4.0, 1.5},
         OperationCase{"EqualSignificands", Op::Divide, Parts(0, ~std::uint64_t{0}),
                       Parts(-1, ~std::uint64_t{0}), 2.0},
@@ -213,8 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"FarBelowDenormals", Parts(-2148, kTop), 0.0},
         StoreCase{"DenormalRoundsOnceFrom64Bits", Parts(-1030, 0xABCDEF0123456789u),
                   0x0.01579bde02469p-1022},
-        StoreCase{"LargestDenormalCarriesToNormal", Parts(-1023, 0xFFFFFFFFFFFFF800u),
-                  0x1p-1022}),
+        StoreCase{"LargestDenormalCarriesToNormal", Parts(-1023, 0xFFFFFFFFFFFFF800u), 0x1p-1022}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoredAsDouble, BeyondTheLargestDoubleIsAnOverflow) {

@@ -95,7 +95,8 @@ public:
             case 2:  // whole numbers, goals and games
                 return static_cast<double>(static_cast<std::int64_t>(random_() % 2001) - 1000);
             case 3:  // ratios like a scoring rate
-                return static_cast<double>(random_() % 400) / static_cast<double>(1 + random_() % 60);
+                return static_cast<double>(random_() % 400) /
+                       static_cast<double>(1 + random_() % 60);
             case 4: {  // a neighbour of the previous operand, a few steps away
                 const std::int64_t steps = static_cast<std::int64_t>(random_() % 9) - 4;
                 std::uint64_t bits = Bits(previous) + static_cast<std::uint64_t>(steps);
@@ -139,10 +140,22 @@ enum class Op { Add, Subtract, Multiply, Divide };
     long double judged = 0;
     Checked<Extended> ours = Extended();
     switch (op) {
-        case Op::Add: judged = x + y; ours = Add(a, b); break;
-        case Op::Subtract: judged = x - y; ours = Subtract(a, b); break;
-        case Op::Multiply: judged = x * y; ours = Multiply(a, b); break;
-        case Op::Divide: judged = x / y; ours = Divide(a, b); break;
+        case Op::Add:
+            judged = x + y;
+            ours = Add(a, b);
+            break;
+        case Op::Subtract:
+            judged = x - y;
+            ours = Subtract(a, b);
+            break;
+        case Op::Multiply:
+            judged = x * y;
+            ours = Multiply(a, b);
+            break;
+        case Op::Divide:
+            judged = x / y;
+            ours = Divide(a, b);
+            break;
     }
     Extended expected;
     if (!FromX87(judged, &expected)) {
@@ -176,9 +189,9 @@ enum class Op { Add, Subtract, Multiply, Divide };
                                              << ": x87 overflows, the engine does not";
     }
     if (ours.ok() && Bits(ours.value()) == Bits(judged)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << std::hexfloat << "storing " << ToX87(value)
-                                         << ": x87 gives " << judged << ", the engine "
-                                         << (ours.ok() ? ours.value() : -1.0);
+    return ::testing::AssertionFailure()
+           << std::hexfloat << "storing " << ToX87(value) << ": x87 gives " << judged
+           << ", the engine " << (ours.ok() ? ours.value() : -1.0);
 }
 
 constexpr long kPairs = 2'000'000;
@@ -212,8 +225,8 @@ TEST(ExtendedAgainstX87, OperationsAndStoresOnRandomOperands) {
     for (long i = 0; i < kPairs; ++i) {
         a = operands.Next(a);
         const double b = operands.Next(a);
-        const Extended third = operands.Bits64() % 4 == 0 ? operands.Constant()
-                                                          : Extended(operands.Next(b));
+        const Extended third =
+            operands.Bits64() % 4 == 0 ? operands.Constant() : Extended(operands.Next(b));
         for (Op op : {Op::Add, Op::Subtract, Op::Multiply, Op::Divide}) {
             Extended first;
             bool faulted;
@@ -259,7 +272,8 @@ TEST(ExtendedAgainstX87, WholeNumbersAndRounding) {
         const Extended value = Extended::FromParts(operands.Bits64() % 2 == 0, scale,
                                                    operands.Bits64() | (std::uint64_t{1} << 63));
         const Extended nearTie = Add(static_cast<double>(whole % 1000000), 0.5);
-        for (const Extended& x : {value, nearTie, Add(nearTie, 0x1p-40), Subtract(nearTie, 0x1p-44)}) {
+        for (const Extended& x :
+             {value, nearTie, Add(nearTie, 0x1p-40), Subtract(nearTie, 0x1p-44)}) {
             std::feclearexcept(FE_ALL_EXCEPT);
             const long long judged = std::llrint(ToX87(x));
             const bool invalid = std::fetestexcept(FE_INVALID) != 0;

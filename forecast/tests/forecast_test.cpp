@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, SeasonForecasts,
     ::testing::Values(
         SeasonCase{"AHomeNoOpinion", kRowA, kRowB, Opinion::None, ".", kAOverB},
-        SeasonCase{"AHomeAwayStrongerRaisesLowerAway", kRowA, kRowB, Opinion::AwayStronger,
-                   ".", Expected("3 : 0   (2.843 : 0.457)", "2", "1.2", "67", "40")},
+        SeasonCase{"AHomeAwayStrongerRaisesLowerAway", kRowA, kRowB, Opinion::AwayStronger, ".",
+                   Expected("3 : 0   (2.843 : 0.457)", "2", "1.2", "67", "40")},
         SeasonCase{"AHomeHomeStrongerChangesNothing", kRowA, kRowB, Opinion::HomeStronger, ".",
                    kAOverB},
         SeasonCase{"AHomeLevelChangesNothing", kRowA, kRowB, Opinion::Level, ".", kAOverB},
@@ -83,60 +83,109 @@ INSTANTIATE_TEST_SUITE_P(
         SeasonCase{"BHomeLevel", kRowB, kRowA, Opinion::Level, ".",
                    Expected("1 : 2   (0.905 : 2.443)", "1.2", "2", "40", "67")},
         SeasonCase{"IdenticalRecordsNoOpinion", kRowSame, kRowSame, Opinion::None, ".", kSame},
-        SeasonCase{"IdenticalRecordsHomeStronger", kRowSame, kRowSame, Opinion::HomeStronger,
-                   ".", kSame},
+        SeasonCase{"IdenticalRecordsHomeStronger", kRowSame, kRowSame, Opinion::HomeStronger, ".",
+                   kSame},
         SeasonCase{"IdenticalRecordsLevel", kRowSame, kRowSame, Opinion::Level, ".", kSame},
-        SeasonCase{"IdenticalRecordsAwayStronger", kRowSame, kRowSame, Opinion::AwayStronger,
-                   ".", Expected("1 : 1   (1.450 : 1.218)", "1.8", "1.8", "60", "60")},
-        SeasonCase{"AwayWithoutGoalsShowsNegativeEstimate", kRowA, kRowBNoGoals, Opinion::None,
-                   ".", Expected("4 : 0   (3.900 : -0.200)", "2", "1.2", "67", "40")},
-        SeasonCase{"WinChanceOfTwoHundred", {"5", "10", "0", "0", "5", "5"}, kRowB,
-                   Opinion::None, ".",
+        SeasonCase{"IdenticalRecordsAwayStronger", kRowSame, kRowSame, Opinion::AwayStronger, ".",
+                   Expected("1 : 1   (1.450 : 1.218)", "1.8", "1.8", "60", "60")},
+        SeasonCase{"AwayWithoutGoalsShowsNegativeEstimate", kRowA, kRowBNoGoals, Opinion::None, ".",
+                   Expected("4 : 0   (3.900 : -0.200)", "2", "1.2", "67", "40")},
+        SeasonCase{"WinChanceOfTwoHundred",
+                   {"5", "10", "0", "0", "5", "5"},
+                   kRowB,
+                   Opinion::None,
+                   ".",
                    Expected("2 : 1   (1.589 : 0.778)", "6", "1.2", "200", "40")},
         SeasonCase{"CommaSeparator", kRowA, kRowB, Opinion::None, ",",
                    Expected("3 : 0   (2,843 : 0,394)", "2", "1,2", "67", "40")},
         SeasonCase{"MultiByteSeparator", kRowA, kRowB, Opinion::None, "\xD9\xAB",
-                   Expected("3 : 0   (2\xD9\xAB" "843 : 0\xD9\xAB" "394)", "2",
-                            "1\xD9\xAB" "2", "67", "40")},
+                   Expected("3 : 0   (2\xD9\xAB"
+                            "843 : 0\xD9\xAB"
+                            "394)",
+                            "2",
+                            "1\xD9\xAB"
+                            "2",
+                            "67", "40")},
         SeasonCase{"SeparatorOfTwoCharactersGivesPoint", kRowA, kRowB, Opinion::None, ",,",
                    kAOverB},
         SeasonCase{"EmptySeparatorGivesPoint", kRowA, kRowB, Opinion::None, "", kAOverB},
-        SeasonCase{"BlanksSignsAndHexAreRead", {"$A", "   6", "+2", "0x2", "0018", "X9"}, kRowB,
-                   Opinion::None, ".", kAOverB},
+        SeasonCase{"BlanksSignsAndHexAreRead",
+                   {"$A", "   6", "+2", "0x2", "0018", "X9"},
+                   kRowB,
+                   Opinion::None,
+                   ".",
+                   kAOverB},
         // 32-bit arithmetic would wrap these; the report shows them in full.
-        SeasonCase{"ShownScorePast32Bits", {"1", "0", "0", "0", "2147483647", "1"},
-                   {"1", "0", "0", "0", "1", "2"}, Opinion::None, ".",
+        SeasonCase{"ShownScorePast32Bits",
+                   {"1", "0", "0", "0", "2147483647", "1"},
+                   {"1", "0", "0", "0", "1", "2"},
+                   Opinion::None,
+                   ".",
                    Expected("4294967294 : 0   (4294967294.200 : -0.200)", "0", "0", "0", "0")},
-        SeasonCase{"PointsPast32Bits", {"1", "2147483647", "2147483647", "0", "1", "1"},
-                   kRowA, Opinion::None, ".",
-                   Expected("1 : 2   (0.833 : 1.667)", "8589934588", "2", "286331152933",
-                            "67")}),
+        SeasonCase{"PointsPast32Bits",
+                   {"1", "2147483647", "2147483647", "0", "1", "1"},
+                   kRowA,
+                   Opinion::None,
+                   ".",
+                   Expected("1 : 2   (0.833 : 1.667)", "8589934588", "2", "286331152933", "67")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, SeasonForecasts,
-    ::testing::Values(
-        SeasonCase{"EmptyLossesFieldAlthoughUnused", {"10", "6", "2", "", "18", "9"}, kRowB,
-                   Opinion::None, ".", kErrorReport},
-        SeasonCase{"LetterInAwayLosses", kRowA, {"10", "3", "3", "4a", "12", "15"},
-                   Opinion::None, ".", kErrorReport},
-        SeasonCase{"DecimalCommaInGoals", kRowA, {"10", "3", "3", "4", "12,5", "15"},
-                   Opinion::None, ".", kErrorReport},
-        SeasonCase{"FullWidthDigitInLastField", kRowA,
-                   {"10", "3", "3", "4", "12", "1\xEF\xBC\x95"}, Opinion::None, ".",
-                   kErrorReport},
-        SeasonCase{"OutOfRangeGames", {"2147483648", "6", "2", "2", "18", "9"}, kRowB,
-                   Opinion::None, ".", kErrorReport},
-        SeasonCase{"HomeGamesZero", {"0", "6", "2", "2", "18", "9"}, kRowB, Opinion::None, ".",
-                   kErrorReport},
-        SeasonCase{"AwayGamesZero", kRowA, {"0", "3", "3", "4", "12", "15"},
-                   Opinion::AwayStronger, ".", kErrorReport},
-        SeasonCase{"NoGoalsScoredByEither", {"10", "6", "2", "2", "0", "9"}, kRowBNoGoals,
-                   Opinion::None, ".", kErrorReport},
-        SeasonCase{"EstimatePast64Bits", {"19", "0", "0", "0", "4041", "3615"},
-                   {"17", "0", "0", "0", "1347", "-1205"}, Opinion::None, ".",
-                   kErrorReport}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Errors, SeasonForecasts,
+                         ::testing::Values(SeasonCase{"EmptyLossesFieldAlthoughUnused",
+                                                      {"10", "6", "2", "", "18", "9"},
+                                                      kRowB,
+                                                      Opinion::None,
+                                                      ".",
+                                                      kErrorReport},
+                                           SeasonCase{"LetterInAwayLosses",
+                                                      kRowA,
+                                                      {"10", "3", "3", "4a", "12", "15"},
+                                                      Opinion::None,
+                                                      ".",
+                                                      kErrorReport},
+                                           SeasonCase{"DecimalCommaInGoals",
+                                                      kRowA,
+                                                      {"10", "3", "3", "4", "12,5", "15"},
+                                                      Opinion::None,
+                                                      ".",
+                                                      kErrorReport},
+                                           SeasonCase{"FullWidthDigitInLastField",
+                                                      kRowA,
+                                                      {"10", "3", "3", "4", "12", "1\xEF\xBC\x95"},
+                                                      Opinion::None,
+                                                      ".",
+                                                      kErrorReport},
+                                           SeasonCase{"OutOfRangeGames",
+                                                      {"2147483648", "6", "2", "2", "18", "9"},
+                                                      kRowB,
+                                                      Opinion::None,
+                                                      ".",
+                                                      kErrorReport},
+                                           SeasonCase{"HomeGamesZero",
+                                                      {"0", "6", "2", "2", "18", "9"},
+                                                      kRowB,
+                                                      Opinion::None,
+                                                      ".",
+                                                      kErrorReport},
+                                           SeasonCase{"AwayGamesZero",
+                                                      kRowA,
+                                                      {"0", "3", "3", "4", "12", "15"},
+                                                      Opinion::AwayStronger,
+                                                      ".",
+                                                      kErrorReport},
+                                           SeasonCase{"NoGoalsScoredByEither",
+                                                      {"10", "6", "2", "2", "0", "9"},
+                                                      kRowBNoGoals,
+                                                      Opinion::None,
+                                                      ".",
+                                                      kErrorReport},
+                                           SeasonCase{"EstimatePast64Bits",
+                                                      {"19", "0", "0", "0", "4041", "3615"},
+                                                      {"17", "0", "0", "0", "1347", "-1205"},
+                                                      Opinion::None,
+                                                      ".",
+                                                      kErrorReport}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Edit21..Edit40: the home grid's five (own, opponent's) pairs, then the
 // away grid's.
@@ -174,8 +223,7 @@ class LastFiveForecasts : public ::testing::TestWithParam<LastFiveCase> {};
 
 TEST_P(LastFiveForecasts, ReplaceThePaneWith) {
     const LastFiveCase& row = GetParam();
-    EXPECT_EQ(LastFiveForecast(LastFiveEdits(row.home, row.away), row.opinion, "."),
-              row.expected);
+    EXPECT_EQ(LastFiveForecast(LastFiveEdits(row.home, row.away), row.opinion, "."), row.expected);
 }
 
 const Report kGrids = Expected("2 : 0   (2.302 : 0.322)", "1.6", "0.8", "53", "27");
@@ -189,34 +237,40 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, LastFiveForecasts,
     ::testing::Values(
         LastFiveCase{"GridsNoOpinion", kHomeGrid, kAwayGrid, Opinion::None, kGrids},
-        LastFiveCase{"GridsAwayStrongerUsesFactor118", kHomeGrid, kAwayGrid,
-                     Opinion::AwayStronger,
+        LastFiveCase{"GridsAwayStrongerUsesFactor118", kHomeGrid, kAwayGrid, Opinion::AwayStronger,
                      Expected("2 : 0   (2.302 : 0.380)", "1.6", "0.8", "53", "27")},
-        LastFiveCase{"GridsHomeStrongerChangesNothing", kHomeGrid, kAwayGrid,
-                     Opinion::HomeStronger, kGrids},
+        LastFiveCase{"GridsHomeStrongerChangesNothing", kHomeGrid, kAwayGrid, Opinion::HomeStronger,
+                     kGrids},
         LastFiveCase{"GridsLevelChangesNothing", kHomeGrid, kAwayGrid, Opinion::Level, kGrids},
         LastFiveCase{"FiveWinsAgainstFiveDraws", kFiveWins, kFiveDraws, Opinion::None,
                      Expected("2 : 0   (2.200 : -0.200)", "3", "1", "100", "33")},
         LastFiveCase{"FiveLossesAgainstFiveWins", kFiveLosses, kFiveWins, Opinion::None,
                      Expected("0 : 2   (0.200 : 1.800)", "0", "3", "0", "100")},
         // The five own goals add up to 10737418235, past 32 bits.
-        LastFiveCase{"GoalSumsPast32Bits",
-                     {{{"2147483647", "0"}, {"2147483647", "0"}, {"2147483647", "0"},
-                       {"2147483647", "0"}, {"2147483647", "0"}}},
-                     kFiveDraws, Opinion::None,
-                     Expected("2147483648 : 0   (2147483648.200 : -0.200)", "3", "1", "100",
-                              "33")}),
+        LastFiveCase{
+            "GoalSumsPast32Bits",
+            {{{"2147483647", "0"},
+              {"2147483647", "0"},
+              {"2147483647", "0"},
+              {"2147483647", "0"},
+              {"2147483647", "0"}}},
+            kFiveDraws,
+            Opinion::None,
+            Expected("2147483648 : 0   (2147483648.200 : -0.200)", "3", "1", "100", "33")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, LastFiveForecasts,
     ::testing::Values(
         LastFiveCase{"AllTwentyZero", kAllZero, kAllZero, Opinion::None, kErrorReport},
-        LastFiveCase{"OneEmptyField", kHomeGrid, WithText(kAwayGrid, 4, false, ""),
-                     Opinion::None, kErrorReport},
-        LastFiveCase{"TrailingBlank", WithText(kHomeGrid, 0, true, "2 "), kAwayGrid,
-                     Opinion::None, kErrorReport},
-        LastFiveCase{"NoBreakSpaceBeforeDigit", WithText(kHomeGrid, 2, false, "\xC2\xA0" "1"),
+        LastFiveCase{"OneEmptyField", kHomeGrid, WithText(kAwayGrid, 4, false, ""), Opinion::None,
+                     kErrorReport},
+        LastFiveCase{"TrailingBlank", WithText(kHomeGrid, 0, true, "2 "), kAwayGrid, Opinion::None,
+                     kErrorReport},
+        LastFiveCase{"NoBreakSpaceBeforeDigit",
+                     WithText(kHomeGrid, 2, false,
+                              "\xC2\xA0"
+                              "1"),
                      kAwayGrid, Opinion::None, kErrorReport},
         LastFiveCase{"NoGoalsByEither", kAllZero, kFiveLosses, Opinion::Level, kErrorReport}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -225,8 +279,7 @@ TEST(Forecasts, FailIndependently) {
     std::array<std::string, 12> season = SeasonEdits(kRowA, kRowB);
     season[6] = "";  // Edit7, home losses
     EXPECT_EQ(SeasonForecast(season, Opinion::None, "."), kErrorReport);
-    EXPECT_EQ(LastFiveForecast(LastFiveEdits(kHomeGrid, kAwayGrid), Opinion::None, "."),
-              kGrids);
+    EXPECT_EQ(LastFiveForecast(LastFiveEdits(kHomeGrid, kAwayGrid), Opinion::None, "."), kGrids);
     EXPECT_EQ(SeasonForecast(SeasonEdits(kRowA, kRowB), Opinion::None, "."), kAOverB);
     EXPECT_EQ(LastFiveForecast(LastFiveEdits(kAllZero, kAllZero), Opinion::None, "."),
               kErrorReport);
@@ -247,15 +300,15 @@ TEST_P(OpinionSetting, ComesFromSwitchAndRadioGroup) {
     EXPECT_EQ(OpinionFrom(GetParam().checked, GetParam().itemIndex), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OpinionSetting,
-    ::testing::Values(OpinionCase{"SwitchOffIgnoresItem", false, 1, Opinion::None},
-                      OpinionCase{"HomeItem", true, 0, Opinion::HomeStronger},
-                      OpinionCase{"AwayItem", true, 1, Opinion::AwayStronger},
-                      OpinionCase{"LevelItem", true, 2, Opinion::Level},
-                      OpinionCase{"NoItemSelected", true, -1, Opinion::None},
-                      OpinionCase{"IndexPastItems", true, 3, Opinion::None}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, OpinionSetting,
+                         ::testing::Values(OpinionCase{"SwitchOffIgnoresItem", false, 1,
+                                                       Opinion::None},
+                                           OpinionCase{"HomeItem", true, 0, Opinion::HomeStronger},
+                                           OpinionCase{"AwayItem", true, 1, Opinion::AwayStronger},
+                                           OpinionCase{"LevelItem", true, 2, Opinion::Level},
+                                           OpinionCase{"NoItemSelected", true, -1, Opinion::None},
+                                           OpinionCase{"IndexPastItems", true, 3, Opinion::None}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace skorvik

@@ -13,8 +13,7 @@ namespace {
 constexpr TeamRecord kRecordA{10, 6, 2, 2, 18, 9};
 constexpr TeamRecord kRecordB{10, 3, 3, 4, 12, 15};
 
-Forecast RunOk(const TeamRecord& home, const TeamRecord& away,
-               Opinion opinion = Opinion::None) {
+Forecast RunOk(const TeamRecord& home, const TeamRecord& away, Opinion opinion = Opinion::None) {
     const Checked<Forecast> forecast =
         RunForecastModel(home, away, opinion, kSeasonAwayStrongerFactor);
     EXPECT_TRUE(forecast.ok());
@@ -44,12 +43,10 @@ TEST(ForecastModel, OpinionRaisesOnlyTheLowerFavouredEstimate) {
     EXPECT_EQ(RunOk(kRecordA, kRecordB, Opinion::Level).homeEstimate, plain.homeEstimate);
 
     const Forecast reversed = RunOk(kRecordB, kRecordA);
-    EXPECT_EQ(RunOk(kRecordB, kRecordA, Opinion::AwayStronger).awayEstimate,
-              reversed.awayEstimate);
+    EXPECT_EQ(RunOk(kRecordB, kRecordA, Opinion::AwayStronger).awayEstimate, reversed.awayEstimate);
     EXPECT_NEAR(reversed.homeEstimate, 0.7942857142857143, 1e-15);
     EXPECT_NEAR(RunOk(kRecordB, kRecordA, Opinion::HomeStronger).homeEstimate, 0.9452, 1e-15);
-    EXPECT_NEAR(RunOk(kRecordB, kRecordA, Opinion::Level).homeEstimate, 0.9054857142857143,
-                1e-15);
+    EXPECT_NEAR(RunOk(kRecordB, kRecordA, Opinion::Level).homeEstimate, 0.9054857142857143, 1e-15);
     EXPECT_EQ(RunOk(kRecordB, kRecordA, Opinion::Level).awayEstimate, reversed.awayEstimate);
 }
 
@@ -144,22 +141,30 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, ModelFaults,
     ::testing::Values(
         ModelFaultCase{"HomeGamesZero", {0, 6, 2, 2, 18, 9}, kRecordB, Fault::DivisionByZero},
-        ModelFaultCase{"HomeGamesAndGoalsZero", {0, 0, 0, 0, 0, 0}, kRecordB,
-                       Fault::InvalidOperation},
+        ModelFaultCase{
+            "HomeGamesAndGoalsZero", {0, 0, 0, 0, 0, 0}, kRecordB, Fault::InvalidOperation},
         ModelFaultCase{"AwayGamesZero", kRecordA, {0, 3, 3, 4, 12, 15}, Fault::DivisionByZero},
-        ModelFaultCase{"NeitherTeamScored", {10, 6, 2, 2, 0, 9}, {10, 3, 3, 4, 0, 15},
+        ModelFaultCase{
+            "NeitherTeamScored", {10, 6, 2, 2, 0, 9}, {10, 3, 3, 4, 0, 15}, Fault::DivisionByZero},
+        ModelFaultCase{"NeitherTeamConceded",
+                       {10, 6, 2, 2, 18, 0},
+                       {10, 3, 3, 4, 12, 0},
                        Fault::DivisionByZero},
-        ModelFaultCase{"NeitherTeamConceded", {10, 6, 2, 2, 18, 0}, {10, 3, 3, 4, 12, 0},
-                       Fault::DivisionByZero},
-        ModelFaultCase{"OneTeamNeitherScoredNorConceded", {10, 6, 2, 2, 0, 0}, kRecordB,
+        ModelFaultCase{"OneTeamNeitherScoredNorConceded",
+                       {10, 6, 2, 2, 0, 0},
+                       kRecordB,
                        Fault::DivisionByZero},
         // Expected goals -1 and 1: the home weight is 0 / 0.
-        ModelFaultCase{"ExpectedGoalsCancelOut", {1, 0, 0, 0, -1, -1}, {1, 0, 0, 0, -1, 1},
+        ModelFaultCase{"ExpectedGoalsCancelOut",
+                       {1, 0, 0, 0, -1, -1},
+                       {1, 0, 0, 0, -1, 1},
                        Fault::InvalidOperation},
         // Expected goals -15075.557... and 15075.557... differ by 1.8e-12, so
         // the home estimate is about 1.25e20, past the 64-bit range.
-        ModelFaultCase{"ShownScoreBeyond64Bits", {19, 0, 0, 0, 4041, 3615},
-                       {17, 0, 0, 0, 1347, -1205}, Fault::InvalidOperation}),
+        ModelFaultCase{"ShownScoreBeyond64Bits",
+                       {19, 0, 0, 0, 4041, 3615},
+                       {17, 0, 0, 0, 1347, -1205},
+                       Fault::InvalidOperation}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

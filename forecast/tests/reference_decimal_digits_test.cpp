@@ -70,8 +70,15 @@ TEST(EighteenDigitsAgainstMpfr, ExactTiesAtTheEighteenthDigit) {
 }
 
 TEST(EighteenDigitsAgainstMpfr, ValuesTheReportsShow) {
-    std::vector<double> values{0.675, 2.842857142857143, 0.3942857142857143, 1.0 / 3.0,
-                               0.0625, 999.9996, 1e14 + 0.5, 1e15, 1e18,
+    std::vector<double> values{0.675,
+                               2.842857142857143,
+                               0.3942857142857143,
+                               1.0 / 3.0,
+                               0.0625,
+                               999.9996,
+                               1e14 + 0.5,
+                               1e15,
+                               1e18,
                                9223372036854775808.0};
     for (int numerator = -200; numerator <= 200; ++numerator) {
         for (int denominator = 1; denominator <= 60; ++denominator) {

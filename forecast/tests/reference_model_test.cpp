@@ -58,10 +58,8 @@ public:
         const auto awayWeight = Divide(Add(Of(*expectedAway), Whole(1)), sum);
         if (!homeWeight || !awayWeight) return {};
 
-        auto homeEstimate =
-            Store(Add(Mul(Of(*expectedHome), Of(*homeWeight)), Decimal("0.2")));
-        auto awayEstimate =
-            Store(Sub(Mul(Of(*expectedAway), Of(*awayWeight)), Decimal("0.2")));
+        auto homeEstimate = Store(Add(Mul(Of(*expectedHome), Of(*homeWeight)), Decimal("0.2")));
+        auto awayEstimate = Store(Sub(Mul(Of(*expectedAway), Of(*awayWeight)), Decimal("0.2")));
         if (!homeEstimate || !awayEstimate) return {};
 
         const auto homePoints =
@@ -236,9 +234,7 @@ public:
         return record;
     }
 
-    Opinion AnyOpinion() {
-        return static_cast<Opinion>(Between(0, 3));
-    }
+    Opinion AnyOpinion() { return static_cast<Opinion>(Between(0, 3)); }
 
 private:
     int Between(int low, int high) {
@@ -296,8 +292,7 @@ int RecordsPerFamily() {
     return count > 0 ? count : 100000;
 }
 
-Tally CheckMany(int count, std::uint64_t seed, TeamRecord (RecordSource::*make)(),
-                bool lastFive) {
+Tally CheckMany(int count, std::uint64_t seed, TeamRecord (RecordSource::*make)(), bool lastFive) {
     RecordSource source(seed);
     const ReferenceModel extended(kExtended);
     const ReferenceModel plainDouble(kDouble);

@@ -32,14 +32,10 @@ constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
 INSTANTIATE_TEST_SUITE_P(
     Values, RoundsToNearest,
     ::testing::Values(
-        RoundCase{"TieTwoAndAHalfGoesDown", 2.5, 2},
-        RoundCase{"TieThreeAndAHalfGoesUp", 3.5, 4},
-        RoundCase{"NegativeTieGoesToEven", -2.5, -2},
-        RoundCase{"TieHalfGoesToZero", 0.5, 0},
-        RoundCase{"TieOneAndAHalf", 1.5, 2},
-        RoundCase{"JustBelowTie", 1.4999, 1},
-        RoundCase{"NegativeFraction", -0.7, -1},
-        RoundCase{"JustAboveTie", 2.5000000001, 3},
+        RoundCase{"TieTwoAndAHalfGoesDown", 2.5, 2}, RoundCase{"TieThreeAndAHalfGoesUp", 3.5, 4},
+        RoundCase{"NegativeTieGoesToEven", -2.5, -2}, RoundCase{"TieHalfGoesToZero", 0.5, 0},
+        RoundCase{"TieOneAndAHalf", 1.5, 2}, RoundCase{"JustBelowTie", 1.4999, 1},
+        RoundCase{"NegativeFraction", -0.7, -1}, RoundCase{"JustAboveTie", 2.5000000001, 3},
         RoundCase{"NegativeZero", -0.0, 0},
         // 22.5 + 853 x 2^-59: rounds to 22.5 as a double.
         RoundCase{"ExtendedTieNotVisibleInDouble",
@@ -49,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"SmallestStepAboveTie", Add(2.5, 0x1p-62), 3},
         RoundCase{"SmallestStepBelowTie", Subtract(2.5, 0x1p-62), 2},
         RoundCase{"BelowOneHalf", Subtract(0.5, 0x1p-65), 0},
-        RoundCase{"TieWithNoWholePart", -0.5, 0},
-        RoundCase{"LowestFits", kLowest, kLowest},
+        RoundCase{"TieWithNoWholePart", -0.5, 0}, RoundCase{"LowestFits", kLowest, kLowest},
         RoundCase{"HighestFits", kHighest, kHighest},
         RoundCase{"HighestTieBelowRange", Subtract(0x1p62, 0.5), std::int64_t{1} << 62}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -70,14 +65,13 @@ TEST_P(RoundingHasNoAnswer, GivesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RoundingHasNoAnswer,
-    ::testing::Values(
-        OutOfRangeCase{"TenToTheNineteen", 1e19},
-        OutOfRangeCase{"TwoToTheSixtyThree", 0x1p63},
-        OutOfRangeCase{"OneBelowLowest", Subtract(kLowest, 1)},
-        // Rounds up to 2^63, one past the highest.
-        OutOfRangeCase{"HalfBelowTwoToTheSixtyThree", Subtract(0x1p63, 0.5)},
-        OutOfRangeCase{"LargestDouble", std::numeric_limits<double>::max()},
-        OutOfRangeCase{"NegativeLargestDouble", -std::numeric_limits<double>::max()}),
+    ::testing::Values(OutOfRangeCase{"TenToTheNineteen", 1e19},
+                      OutOfRangeCase{"TwoToTheSixtyThree", 0x1p63},
+                      OutOfRangeCase{"OneBelowLowest", Subtract(kLowest, 1)},
+                      // Rounds up to 2^63, one past the highest.
+                      OutOfRangeCase{"HalfBelowTwoToTheSixtyThree", Subtract(0x1p63, 0.5)},
+                      OutOfRangeCase{"LargestDouble", std::numeric_limits<double>::max()},
+                      OutOfRangeCase{"NegativeLargestDouble", -std::numeric_limits<double>::max()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,14 +26,11 @@ TEST_P(WritesWholeNumber, GivesTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Values, WritesWholeNumber,
     ::testing::Values(
-        WriteCase{"Zero", 0, "0"}, WriteCase{"Negative", -5, "-5"},
-        WriteCase{"Ten", 10, "10"},
+        WriteCase{"Zero", 0, "0"}, WriteCase{"Negative", -5, "-5"}, WriteCase{"Ten", 10, "10"},
         WriteCase{"Int32Highest", 2147483647, "2147483647"},
         WriteCase{"Int32Lowest", -2147483648LL, "-2147483648"},
-        WriteCase{"Int64Highest", std::numeric_limits<std::int64_t>::max(),
-                  "9223372036854775807"},
-        WriteCase{"Int64Lowest", std::numeric_limits<std::int64_t>::min(),
-                  "-9223372036854775808"}),
+        WriteCase{"Int64Highest", std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
+        WriteCase{"Int64Lowest", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WritesWholeMagnitude, KeepsTheMagnitudeOfTheLowest64BitNumber) {

@@ -42,12 +42,13 @@ TEST(WideArithmetic, QuotientsOfKnownValues) {
     const QuotientCase cases[] = {
         {{1, 0}, 3, {0x5555555555555555u, 1}},
         {{0, 7}, 2, {3, 1}},
-        {{kAllOnes - 1, 1}, kAllOnes, {kAllOnes, 0}},        // (2^64 - 1)^2 / (2^64 - 1)
+        {{kAllOnes - 1, 1}, kAllOnes, {kAllOnes, 0}},  // (2^64 - 1)^2 / (2^64 - 1)
         {{kAllOnes - 1, kAllOnes}, kAllOnes, {kAllOnes, kAllOnes - 1}},
         // A divisor whose top half is small makes the first digit estimate
         // too large; the correction has to run.
         {{0x7FFFFFFF, 0xFFFFFFFFFFFFFFFFu}, 0x80000000FFFFFFFFu, {0xFFFFFFFEu, 0x2FFFFFFFDu}},
-        {{0x80000000FFFFFFFEu, 0x123456789u}, 0x80000000FFFFFFFFu,
+        {{0x80000000FFFFFFFEu, 0x123456789u},
+         0x80000000FFFFFFFFu,
          {0xFFFFFFFFFFFFFFFEu, 0x323456787u}},
     };
     for (const QuotientCase& c : cases) {

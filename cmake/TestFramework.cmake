@@ -31,3 +31,39 @@ if(NOT SKORVIK_HAVE_GTEST)
                    "(install libgtest-dev, or googletest for ${SKORVIK_GOOGLETEST_SOURCE})")
     set(BUILD_TESTING OFF)
 endif()
+
+include(GoogleTest)
+
+# The one way a GoogleTest program becomes ctest tests:
+#   skorvik_add_gtests(<target> [ONE_TEST] [ENVIRONMENT <NAME=value>...]
+#                      [TIMEOUT <seconds>] [LABELS <label>...])
+# Each case is a ctest test of its own, named by GoogleTest. With ONE_TEST the
+# program is one ctest test named <target> whose output lists the cases: the
+# widget tests, where each process start costs a toolkit start-up. Under an
+# emulator (qemu-user, wine), where every process start costs up to seconds,
+# every program is one ctest test.
+function(skorvik_add_gtests target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "ONE_TEST" "TIMEOUT" "ENVIRONMENT;LABELS")
+    if(arg_ONE_TEST OR CMAKE_CROSSCOMPILING_EMULATOR)
+        add_test(NAME ${target} COMMAND ${target})
+        foreach(property IN ITEMS ENVIRONMENT TIMEOUT LABELS)
+            if(arg_${property})
+                set_tests_properties(${target} PROPERTIES ${property} "${arg_${property}}")
+            endif()
+        endforeach()
+    else()
+        # The properties reach the discovered tests through the discovery
+        # script's command line, which splits list values: one value each.
+        set(properties)
+        foreach(property IN ITEMS ENVIRONMENT TIMEOUT LABELS)
+            list(LENGTH arg_${property} values)
+            if(values GREATER 1)
+                message(FATAL_ERROR "skorvik_add_gtests(${target}): one ${property} value "
+                                    "per case-by-case program; use ONE_TEST for more")
+            elseif(values EQUAL 1)
+                list(APPEND properties ${property} "${arg_${property}}")
+            endif()
+        endforeach()
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    endif()
+endfunction()

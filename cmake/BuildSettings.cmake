@@ -1,0 +1,19 @@
+# The settings every target of the project compiles with: the language level,
+# the warnings, and no fused multiply-add. Every library, program, test, fuzz
+# target and benchmark links skorvik_build_settings (PRIVATE), so a setting is
+# changed here once. CI turns warnings into errors: .ci/run exports
+# SKORVIK_WERROR=ON, or configure with -DSKORVIK_WERROR=ON.
+set(skorvik_werror_default OFF)
+if("$ENV{SKORVIK_WERROR}")
+    set(skorvik_werror_default ON)
+endif()
+option(SKORVIK_WERROR "Treat compiler warnings as errors" ${skorvik_werror_default})
+
+add_library(skorvik_build_settings INTERFACE)
+target_compile_features(skorvik_build_settings INTERFACE cxx_std_20)
+# The forecasts' arithmetic is integer code; no compiler may fuse what double
+# arithmetic remains (a multiply and an add) into one rounding, in the engine
+# or in the tests and oracles that judge it.
+target_compile_options(skorvik_build_settings INTERFACE
+    "$<$<CXX_COMPILER_ID:GNU,Clang>:-Wall;-Wextra;-Wpedantic;-ffp-contract=off>"
+    "$<$<AND:$<BOOL:${SKORVIK_WERROR}>,$<CXX_COMPILER_ID:GNU,Clang>>:-Werror>")

@@ -13,8 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 stress=${SKORVIK_STRESS_DIR:-$root/build-stress}
 seconds=${SKORVIK_FUZZ_SECONDS:-60}
 jobs=$(nproc)
-fuzz_targets=(whole_number_reading general_real_writing patterned_real_writing
-              season_forecast last_five_forecast)
+mapfile -t fuzz_targets < <(awk '/^[a-z_]+ [0-9]+$/ { print $1 }' "$root/fuzz/targets.txt")
 
 step() {
     echo

@@ -30,8 +30,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 build=$(realpath -m "$build")
-[ ${#targets[@]} -gt 0 ] || targets=(whole_number_reading general_real_writing
-                                     patterned_real_writing season_forecast last_five_forecast)
+[ ${#targets[@]} -gt 0 ] || mapfile -t targets < <(awk '/^[a-z_]+ [0-9]+$/ { print $1 }' "$root/fuzz/targets.txt")
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -42,11 +41,7 @@ cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 # Longest input worth trying per target: a whole-number text, a separator
 # byte and a double's eight bytes, or all the field texts of a forecast.
 max_len() {
-    case $1 in
-        whole_number_reading) echo 256 ;;
-        general_real_writing|patterned_real_writing) echo 16 ;;
-        *) echo 1024 ;;
-    esac
+    awk -v target="$1" '$1 == target { print $2 }' "$root/fuzz/targets.txt"
 }
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}

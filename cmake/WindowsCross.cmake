@@ -1,15 +1,13 @@
 # What a build of Skorvik for Windows on a Linux host needs beyond the
 # portable build (see scripts/windows/):
-# - the offscreen platform plugin linked into the test programs, which the
-#   static Qt does not import by default (only the windows plugin);
-# - GoogleTest's test lists read when ctest runs, not after each link, so
-#   building needs no wine.
+# the offscreen platform plugin linked into the test programs, which the
+# static Qt does not import by default (only the windows plugin). Building
+# needs no wine: under an emulator every test program is one ctest test
+# (skorvik_add_gtests), so no test list is read from a program at build time.
 #
 # GoogleTest itself is compiled from Debian's sources for such a build
 # (cmake/TestFramework.cmake). include(cmake/WindowsCross.cmake) before the
 # tests; call skorvik_windows_import_test_plugins() after the subdirectories.
-
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
 # Every executable under a tests/ folder, and the programs those tests run,
 # may start QGuiApplication on QT_QPA_PLATFORM=offscreen.

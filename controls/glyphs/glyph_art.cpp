@@ -22,7 +22,6 @@ constexpr QRgb Grey192 = 0xffc0c0c0;
 constexpr QRgb Grey212 = 0xffd4d4d4;
 constexpr QRgb Grey224 = 0xffe0e0e0;
 constexpr QRgb Grey236 = 0xffececec;
-constexpr QRgb Grey248 = 0xfff8f8f8;
 constexpr QRgb Navy = 0xff000080;
 constexpr QRgb NavyEdge = 0xff000050;
 constexpr QRgb Blue = 0xff2050ff;

@@ -12,7 +12,7 @@
 // what kind of control it is.
 using Form1Member =
     std::variant<QLabel * TForm1::*, TEdit * TForm1::*, TMemo * TForm1::*, TButton * TForm1::*,
-                 TRadioGroup * TForm1::*, TBevel * TForm1::*, TvekCheckBox * TForm1::*>;
+                 TRadioGroup * TForm1::*, TBevel * TForm1::*, skorvik::TvekCheckBox * TForm1::*>;
 
 struct Form1Geometry {
     int left;

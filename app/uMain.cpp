@@ -93,7 +93,7 @@ void Configure(TRadioGroup& group, const Form1ControlRow& row) {
 
 void Configure(TBevel& bevel, const Form1ControlRow& row) { bevel.setGeometry(GeometryOf(row)); }
 
-void Configure(TvekCheckBox& box, const Form1ControlRow& row) {
+void Configure(skorvik::TvekCheckBox& box, const Form1ControlRow& row) {
     box.setGeometry(GeometryOf(row));
     box.SetGroupIndex(0);
     box.SetChecked(false);
@@ -167,7 +167,7 @@ TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(vekCheckBox1, &TvekCheckBox::OnClick, this, &TForm1::vekCheckBox1Click);
+    connect(vekCheckBox1, &skorvik::TvekCheckBox::OnClick, this, &TForm1::vekCheckBox1Click);
 
     ReadDecimalSeparator();
     FormCreate();

@@ -10,11 +10,14 @@
 #include <string>
 
 class QLabel;
-class TvekCheckBox;
 class TBevel;
 class TButton;
 class TMemo;
 class TRadioGroup;
+
+namespace skorvik {
+class TvekCheckBox;
+}
 
 // The program's one window. It holds every input field, the opinion switch,
 // the who-is-stronger choice, the compute button and the two result panes;
@@ -114,7 +117,7 @@ public:
     TMemo* Memo2 = nullptr;
     TMemo* Memo3 = nullptr;
     TBevel* Bevel2 = nullptr;
-    TvekCheckBox* vekCheckBox1 = nullptr;
+    skorvik::TvekCheckBox* vekCheckBox1 = nullptr;
 
     void FormCreate();
     void Button1Click();

@@ -5,7 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-namespace vek {
+namespace skorvik {
 
 namespace {
 
@@ -41,9 +41,10 @@ private:
     TvekCheckBox* Box() const { return static_cast<TvekCheckBox*>(widget()); }
 };
 
-QAccessibleInterface* CheckBoxFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TvekCheckBox") && object && object->isWidgetType())
-        return new CheckBoxAccessible(static_cast<TvekCheckBox*>(object));
+// Qt asks once per class of the object's hierarchy, most derived first; the
+// cast answers at the first question, whatever the class is called.
+QAccessibleInterface* CheckBoxFactory(const QString&, QObject* object) {
+    if (auto* box = qobject_cast<TvekCheckBox*>(object)) return new CheckBoxAccessible(box);
     return nullptr;
 }
 
@@ -77,4 +78,4 @@ AnnouncementSink SetAnnouncementSink(AnnouncementSink replacement) {
     return previous;
 }
 
-}  // namespace vek
+}  // namespace skorvik

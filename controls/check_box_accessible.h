@@ -1,9 +1,10 @@
 #pragma once
 
-class TvekCheckBox;
 class QAccessibleEvent;
 
-namespace vek {
+namespace skorvik {
+
+class TvekCheckBox;
 
 // Makes every TvekCheckBox known to assistive technology as a check box:
 // role CheckBox, states checkable and checked, its caption as name, and a
@@ -22,4 +23,4 @@ void AnnounceNameChange(TvekCheckBox& box);
 using AnnouncementSink = void (*)(QAccessibleEvent* event);
 AnnouncementSink SetAnnouncementSink(AnnouncementSink sink);
 
-}  // namespace vek
+}  // namespace skorvik

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace vek {
+namespace skorvik {
 
 namespace {
 
@@ -43,4 +43,4 @@ void InvertDottedOutline(QImage& image, const QRect& rect) {
     }
 }
 
-}  // namespace vek
+}  // namespace skorvik

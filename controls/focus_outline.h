@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QRect>
 
-namespace vek {
+namespace skorvik {
 
 // The focus outline: a dotted 1-pixel frame along the inside of `rect`
 // (logical coordinates), drawn by inverting the colour of every other pixel,
@@ -13,4 +13,4 @@ namespace vek {
 // An empty rectangle draws nothing.
 void InvertDottedOutline(QImage& image, const QRect& rect);
 
-}  // namespace vek
+}  // namespace skorvik

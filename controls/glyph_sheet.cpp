@@ -4,22 +4,26 @@
 // a static library has to ask for it explicitly, outside any namespace.
 static void RegisterControlsResources() { Q_INIT_RESOURCE(controls_glyphs); }
 
-namespace vek {
+namespace skorvik {
+
+namespace {
+
+constexpr int CellsPerStyle = static_cast<int>(AllGlyphStates.size());
+
+}  // namespace
 
 int StyleCount(const QImage& sheet) {
-    if (sheet.isNull() || sheet.height() == 0) return 0;
-    return sheet.width() / (4 * sheet.height());
+    if (sheet.isNull()) return 0;
+    return sheet.width() / (CellsPerStyle * sheet.height());
 }
 
-QRect SheetCell(const QImage& sheet, int style, int state) {
+QRect SheetCell(const QImage& sheet, int style, GlyphState state) {
     const int side = sheet.height();
-    return {side * ((style - 1) * 4 + state), 0, side, side};
+    return {side * ((style - 1) * CellsPerStyle + static_cast<int>(state)), 0, side, side};
 }
 
 QImage LoadGlyphSheet(const QString& path) {
-    QImage loaded(path);
-    if (loaded.isNull()) return {};
-    return loaded.convertToFormat(QImage::Format_RGB32);
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage& GlyphSheet() {
@@ -30,4 +34,4 @@ QImage& GlyphSheet() {
     return sheet;
 }
 
-}  // namespace vek
+}  // namespace skorvik

@@ -1,6 +1,6 @@
 #include "controls/keyed_glyph.h"
 
-namespace vek {
+namespace skorvik {
 
 QImage KeyedGlyph(const QImage& glyph, const QColor& background) {
     QImage keyed = glyph.convertToFormat(QImage::Format_RGB32);
@@ -16,4 +16,4 @@ QImage KeyedGlyph(const QImage& glyph, const QColor& background) {
     return keyed;
 }
 
-}  // namespace vek
+}  // namespace skorvik

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QImage>
 
-namespace vek {
+namespace skorvik {
 
 // A glyph made opaque on a background: every pixel whose colour equals the
 // glyph's bottom-left pixel (its transparent colour) becomes `background`,
@@ -13,4 +13,4 @@ namespace vek {
 //   user glyph with a white bottom-left -> all its white pixels take `background`
 QImage KeyedGlyph(const QImage& glyph, const QColor& background);
 
-}  // namespace vek
+}  // namespace skorvik

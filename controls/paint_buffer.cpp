@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vek {
+namespace skorvik {
 
 namespace {
-
-QImage& Buffer() {
-    static QImage buffer;
-    return buffer;
-}
 
 int DevicePixels(int logical, qreal ratio) { return static_cast<int>(std::ceil(logical * ratio)); }
 
 }  // namespace
 
 QImage& PaintBufferFor(QSize logical, qreal devicePixelRatio) {
-    QImage& buffer = Buffer();
+    static QImage buffer;
     const int wantWidth = DevicePixels(logical.width(), devicePixelRatio);
     const int wantHeight = DevicePixels(logical.height(), devicePixelRatio);
     if (buffer.width() < wantWidth || buffer.height() < wantHeight) {
@@ -29,6 +24,4 @@ QImage& PaintBufferFor(QSize logical, qreal devicePixelRatio) {
     return buffer;
 }
 
-QSize PaintBufferSize() { return Buffer().size(); }
-
-}  // namespace vek
+}  // namespace skorvik

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace vek {
+namespace skorvik {
 
 // The one off-screen image every check box paints into before a single copy
 // to the screen. It starts empty and only grows, so painting a small check
@@ -16,7 +16,4 @@ namespace vek {
 // device pixels.
 QImage& PaintBufferFor(QSize logical, qreal devicePixelRatio);
 
-// Size of the buffer in device pixels, 0x0 before the first paint.
-QSize PaintBufferSize();
-
-}  // namespace vek
+}  // namespace skorvik

@@ -1,15 +1,13 @@
 #include "controls/vekCheckBox.h"
 
-#include "controls/caption_rect.h"
 #include "controls/check_box_accessible.h"
-#include "controls/check_rule.h"
-#include "controls/fitted_size.h"
+#include "controls/check_box_geometry.h"
+#include "controls/check_box_rules.h"
 #include "controls/focus_outline.h"
-#include "controls/glyph_box.h"
 #include "controls/glyph_sheet.h"
+#include "controls/glyph_state.h"
 #include "controls/keyed_glyph.h"
 #include "controls/paint_buffer.h"
-#include "controls/style_clamp.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -32,13 +30,15 @@ namespace {
 // on the order alone. The sheet and the paint buffer are plain images that
 // the runtime frees after main() returns, when every check box is gone.
 void StartCheckBoxModule() {
-    vek::GlyphSheet();
-    vek::InstallCheckBoxAccessibility();
+    skorvik::GlyphSheet();
+    skorvik::InstallCheckBoxAccessibility();
 }
 
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(StartCheckBoxModule)
+
+namespace skorvik {
 
 TvekCheckBox::TvekCheckBox(QWidget* parent) : QWidget(parent) {
     resize(100, 17);
@@ -53,15 +53,13 @@ TvekCheckBox::TvekCheckBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-TvekCheckBox::~TvekCheckBox() = default;
-
 bool TvekCheckBox::Checked() const { return checked_; }
 
 void TvekCheckBox::SetChecked(bool value) {
-    if (!vek::CheckRuleTakes(checked_, value, groupIndex_, allowAllUp_)) return;
+    if (!CheckRuleTakes(checked_, value, groupIndex_, allowAllUp_)) return;
     checked_ = value;
     update();
-    vek::AnnounceCheckedChange(*this);
+    AnnounceCheckedChange(*this);
     if (groupIndex_ > 0 && checked_) NotifyGroup();
 }
 
@@ -105,7 +103,7 @@ void TvekCheckBox::SetGlyphUnChecked(const QImage& glyph) {
 int TvekCheckBox::Style() const { return style_; }
 
 void TvekCheckBox::SetStyle(int value) {
-    style_ = vek::ClampStyle(value, vek::StyleCount(vek::GlyphSheet()));
+    style_ = ClampStyle(value, StyleCount(GlyphSheet()));
     update();
 }
 
@@ -118,7 +116,7 @@ void TvekCheckBox::SetCaption(const QString& caption) {
     // out its window and sets the size it wants.
     if (autoSize_ && testAttribute(Qt::WA_WState_Created)) FitToContent();
     update();
-    vek::AnnounceNameChange(*this);
+    AnnounceNameChange(*this);
 }
 
 QColor TvekCheckBox::Color() const {
@@ -154,19 +152,19 @@ void TvekCheckBox::GroupMemberChecked(int group, const TvekCheckBox* sender) {
     if (group != groupIndex_ || sender == this || !checked_) return;
     checked_ = false;
     update();
-    vek::AnnounceCheckedChange(*this);
+    AnnounceCheckedChange(*this);
 }
 
 QSize TvekCheckBox::GlyphBox() const {
-    const QImage& sheet = vek::GlyphSheet();
+    const QImage& sheet = GlyphSheet();
     const QSize cell = sheet.isNull() ? QSize(0, 0) : QSize(sheet.height(), sheet.height());
     const auto source = [&](const QImage& user) { return user.isNull() ? cell : user.size(); };
-    return vek::GlyphBoxSize(source(glyphChecked_), source(glyphUnChecked_));
+    return GlyphBoxSize(source(glyphChecked_), source(glyphUnChecked_));
 }
 
 void TvekCheckBox::FitToContent() {
     const QFontMetrics metrics(font());
-    resize(vek::FittedSize(GlyphBox(), metrics.horizontalAdvance(caption_), metrics.height()));
+    resize(FittedSize(GlyphBox(), metrics.horizontalAdvance(caption_), metrics.height()));
 }
 
 bool TvekCheckBox::OwnEnabled() const {
@@ -183,37 +181,43 @@ QPalette::ColorGroup TvekCheckBox::EnabledColourGroup() const {
 
 void TvekCheckBox::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
-    QImage& buffer = vek::PaintBufferFor(size(), ratio);
+    QImage& buffer = PaintBufferFor(size(), ratio);
     PaintInto(buffer);
     QPainter screen(this);
     screen.drawImage(QRectF(rect()), buffer, QRectF(0, 0, width() * ratio, height() * ratio));
 }
 
+QImage TvekCheckBox::CurrentGlyph() const {
+    const QImage& user = checked_ ? glyphChecked_ : glyphUnChecked_;
+    if (!user.isNull()) return user;
+    const QImage& sheet = GlyphSheet();
+    if (sheet.isNull()) return {};
+    return sheet.copy(SheetCell(sheet, style_, GlyphStateOf(checked_, OwnEnabled())));
+}
+
 void TvekCheckBox::PaintInto(QImage& buffer) const {
-    const QImage& sheet = vek::GlyphSheet();
     const QSize box = GlyphBox();
     const QColor background = Color();
     QPainter painter(&buffer);
     painter.fillRect(rect(), background);
 
-    const QRect glyphBox = vek::GlyphBoxRect(alignment_, size(), box);
-    const QImage& user = checked_ ? glyphChecked_ : glyphUnChecked_;
-    const bool enabled = OwnEnabled();
-    const int state = (checked_ ? 1 : 0) + (enabled ? 0 : 2);
-    if (!user.isNull())
-        DrawGlyph(painter, glyphBox, user, false, state);
-    else if (!sheet.isNull())
-        DrawGlyph(painter, glyphBox, sheet, true, state);
+    // At a device pixel ratio above 1 the painter scales the glyph without
+    // smoothing, pixel by pixel, as pixel art must be.
+    const QImage glyph = CurrentGlyph();
+    if (!glyph.isNull()) {
+        const QRect glyphBox = GlyphBoxRect(alignment_, size(), box);
+        painter.drawImage(GlyphPlace(glyphBox, glyph.size()), KeyedGlyph(glyph, background));
+    }
 
     const QFontMetrics metrics(font());
     const QSize text(metrics.horizontalAdvance(caption_), metrics.height());
-    const QRect captionRect = vek::CaptionRect(alignment_, size(), box.width(), text);
+    const QRect captionRect = CaptionRect(alignment_, size(), box.width(), text);
     const QRect inner = captionRect.adjusted(1, 1, -1, -1);
     if (inner.isValid() && !caption_.isEmpty()) {
         painter.setFont(font());
         painter.setClipRect(inner);
         const QPointF origin(inner.left(), inner.top() + metrics.ascent());
-        if (enabled) {
+        if (OwnEnabled()) {
             painter.setPen(palette().color(EnabledColourGroup(), QPalette::WindowText));
             painter.drawText(origin, caption_);
         } else {
@@ -225,48 +229,15 @@ void TvekCheckBox::PaintInto(QImage& buffer) const {
     }
     painter.end();
 
-    if (hasFocus() && !caption_.isEmpty()) vek::InvertDottedOutline(buffer, captionRect);
+    if (hasFocus() && !caption_.isEmpty()) InvertDottedOutline(buffer, captionRect);
 }
 
-void TvekCheckBox::DrawGlyph(QPainter& painter, const QRect& box, const QImage& source,
-                             bool fromSheet, int state) const {
-    const QImage glyph = fromSheet ? source.copy(vek::SheetCell(source, style_, state)) : source;
-    const QRect place = vek::GlyphPlace(box, glyph.size());
-    painter.fillRect(box, Color());
-    // Scaled, when at all, pixel by pixel: pixel art must not blur.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(place, vek::KeyedGlyph(glyph, Color()));
-}
-
-void TvekCheckBox::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    update();
-}
-
-void TvekCheckBox::focusInEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void TvekCheckBox::focusOutEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusOutEvent(event);
-}
-
+// Resizing, focus and changes of enabled, font and palette repaint through
+// QWidget's own handlers.
 void TvekCheckBox::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    switch (event->type()) {
-        case QEvent::EnabledChange:
-            pressPending_ = false;
-            update();
-            break;
-        case QEvent::FontChange:
-            if (autoSize_) FitToContent();
-            update();
-            break;
-        case QEvent::PaletteChange: update(); break;
-        default: break;
-    }
+    if (event->type() == QEvent::EnabledChange) pressPending_ = false;
+    if (event->type() == QEvent::FontChange && autoSize_) FitToContent();
 }
 
 void TvekCheckBox::mousePressEvent(QMouseEvent* event) {
@@ -328,3 +299,5 @@ void TvekCheckBox::keyReleaseEvent(QKeyEvent* event) {
         event->ignore();
     }
 }
+
+}  // namespace skorvik

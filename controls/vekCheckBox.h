@@ -14,9 +14,9 @@
 #include <QString>
 #include <QWidget>
 
-class QPainter;
-
 #include <functional>
+
+namespace skorvik {
 
 enum TvekCBAlignment { taLeftJustify = 0, taRightJustify = 1 };
 
@@ -25,7 +25,6 @@ class TvekCheckBox : public QWidget {
 
 public:
     explicit TvekCheckBox(QWidget* parent = nullptr);
-    ~TvekCheckBox() override;
 
     // Setting goes through the check rule:
     //   GroupIndex 0            : any change is taken.
@@ -94,9 +93,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -112,8 +108,9 @@ private:
     bool OwnEnabled() const;
     QPalette::ColorGroup EnabledColourGroup() const;
     void PaintInto(QImage& buffer) const;
-    void DrawGlyph(QPainter& painter, const QRect& box, const QImage& source, bool fromSheet,
-                   int state) const;
+    // The picture the glyph box shows now: the user glyph of the checked
+    // state, else the sheet's cell of style and state, else a null image.
+    QImage CurrentGlyph() const;
 
     bool pressPending_ = false;
     bool checked_ = false;
@@ -128,3 +125,5 @@ private:
     QColor color_;
     bool colorSet_ = false;
 };
+
+}  // namespace skorvik

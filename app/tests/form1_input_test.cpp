@@ -82,7 +82,7 @@ TEST_F(Form1InputTest, OnlyAClickMovesTheFocusToTheSwitchAndOnlyAfterOnClick) {
         Open();
         ASSERT_EQ(Focused(), form->Edit1);
         SwitchLog log;
-        QObject::connect(form->vekCheckBox1, &TvekCheckBox::OnClick, form.get(), [&] {
+        QObject::connect(form->vekCheckBox1, &skorvik::TvekCheckBox::OnClick, form.get(), [&] {
             log.checkedSeen.push_back(form->vekCheckBox1->Checked());
             log.focusSeen.push_back(Focused());
         });
@@ -106,7 +106,7 @@ TEST_F(Form1InputTest, OnlyAClickMovesTheFocusToTheSwitchAndOnlyAfterOnClick) {
 
 TEST_F(Form1InputTest, TabStillReachesTheSwitchAndItsSpaceClicksOnRelease) {
     SwitchLog log;
-    QObject::connect(form->vekCheckBox1, &TvekCheckBox::OnClick, form.get(), [&] {
+    QObject::connect(form->vekCheckBox1, &skorvik::TvekCheckBox::OnClick, form.get(), [&] {
         log.checkedSeen.push_back(form->vekCheckBox1->Checked());
         log.focusSeen.push_back(Focused());
     });

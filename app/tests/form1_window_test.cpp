@@ -60,7 +60,7 @@ TEST_F(Form1WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
             // Labels size themselves to their text.
             EXPECT_EQ(label->size(), label->sizeHint());
             EXPECT_EQ(label->text(), FromUtf8(row.text));
-        } else if (qobject_cast<const TvekCheckBox*>(control) == nullptr) {
+        } else if (qobject_cast<const skorvik::TvekCheckBox*>(control) == nullptr) {
             // The switch fits itself to glyph and caption; all else is fixed.
             EXPECT_EQ(control->size(), QSize(row.geometry.width, row.geometry.height));
         }

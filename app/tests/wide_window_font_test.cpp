@@ -17,7 +17,7 @@ using WideWindowFontTest = Form1Test;
 TEST_F(WideWindowFontTest, TheSwitchFitsItsWholeCaption) {
     ASSERT_EQ(QFontInfo(form->font()).family(), "MS Sans Serif")
         << "the test's font configuration serves a face under the window font's name";
-    TvekCheckBox& box = *form->vekCheckBox1;
+    skorvik::TvekCheckBox& box = *form->vekCheckBox1;
     const QFontMetrics metrics(box.font());
     const int caption = metrics.horizontalAdvance(box.Caption());
     ASSERT_GT(caption, 78) << "wider than the stored 100 pixels leave room for";

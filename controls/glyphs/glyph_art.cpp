@@ -1,5 +1,6 @@
 #include "controls/glyphs/glyph_art.h"
 
+#include "controls/glyph_state.h"
 #include "controls/glyphs/pixel_cell.h"
 
 #include <array>
@@ -21,23 +22,21 @@ constexpr QRgb Grey192 = 0xffc0c0c0;
 constexpr QRgb Grey212 = 0xffd4d4d4;
 constexpr QRgb Grey224 = 0xffe0e0e0;
 constexpr QRgb Grey236 = 0xffececec;
-constexpr QRgb Grey248 = 0xfff8f8f8;
 constexpr QRgb Navy = 0xff000080;
 constexpr QRgb NavyEdge = 0xff000050;
 constexpr QRgb Blue = 0xff2050ff;
 constexpr QRgb TickBlue = 0xff0040e0;
 constexpr QRgb Orange = 0xffff8000;
 
-enum State { Unchecked = 0, Checked = 1, UncheckedDisabled = 2, CheckedDisabled = 3 };
-
-bool IsChecked(State state) { return state == Checked || state == CheckedDisabled; }
-bool IsDisabled(State state) { return state == UncheckedDisabled || state == CheckedDisabled; }
+using skorvik::GlyphState;
+using skorvik::IsChecked;
+using skorvik::IsDisabled;
 
 using Cell = PixelCell;
 
 // Style 1: white box with a sunken edge; a blue tick with a grey shadow that
 // runs past the box's top-right corner.
-void Classic(Cell& cell, State state) {
+void Classic(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     cell.Edge(2, 2, 15, 15, Grey128, White);
     cell.Edge(3, 3, 14, 14, Grey64, Grey192);
@@ -52,7 +51,7 @@ void Classic(Cell& cell, State state) {
 }
 
 // Style 2: round light-grey button with a black rim; a dark dot when checked.
-void RoundButton(Cell& cell, State state) {
+void RoundButton(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     const auto button = Cell::Disc(9, 9, 7.2);
     cell.FillShape(button, disabled ? Grey224 : Grey212);
@@ -65,7 +64,7 @@ void RoundButton(Cell& cell, State state) {
 
 // Style 3: lime square shaded from its top-left corner; a black ring with a
 // light centre when checked. Disabled: the same in dark green.
-void LimeSquare(Cell& cell, State state) {
+void LimeSquare(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     const std::array<QRgb, 4> lime{0xffc8ff78, 0xff9ee63c, 0xff7cc820, 0xff5ea414};
     const std::array<QRgb, 4> dark{0xff4a7a32, 0xff3e6a28, 0xff32581e, 0xff284a16};
@@ -82,10 +81,10 @@ void LimeSquare(Cell& cell, State state) {
 }
 
 // Style 4: a large raised grey square; a big black tick fills it.
-void RaisedLarge(Cell& cell, State state) {
+void RaisedLarge(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     cell.Edge(1, 1, 16, 16, disabled ? White : Grey224, disabled ? Grey176 : Grey64);
-    cell.Edge(2, 2, 15, 15, disabled ? White : White, disabled ? Grey212 : Grey128);
+    cell.Edge(2, 2, 15, 15, White, disabled ? Grey212 : Grey128);
     cell.Fill(3, 3, 14, 14, disabled ? Grey236 : Grey192);
     if (!IsChecked(state)) return;
     const QRgb tick = disabled ? Grey176 : Black;
@@ -94,7 +93,7 @@ void RaisedLarge(Cell& cell, State state) {
 }
 
 // Style 5: rounded grey square with a black outline; a small black tick.
-void RoundedGrey(Cell& cell, State state) {
+void RoundedGrey(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     const auto box = Cell::RoundedBox(2, 2, 15, 15, 3);
     cell.FillShape(box, Grey192);
@@ -108,7 +107,7 @@ void RoundedGrey(Cell& cell, State state) {
 
 // Style 6: grey square in a black frame; an orange tick running past the
 // frame's top-right corner.
-void FramedOrange(Cell& cell, State state) {
+void FramedOrange(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     cell.Fill(2, 3, 14, 15, Grey192);
     cell.Frame(2, 3, 14, 15, disabled ? Grey128 : Black);
@@ -120,7 +119,7 @@ void FramedOrange(Cell& cell, State state) {
 
 // Style 7: a raised grey square; checked it turns sunken with a black square
 // in the middle.
-void PushButton(Cell& cell, State state) {
+void PushButton(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     if (!IsChecked(state)) {
         cell.Edge(2, 2, 15, 15, White, disabled ? Grey160 : Black);
@@ -135,7 +134,7 @@ void PushButton(Cell& cell, State state) {
 }
 
 // Style 8: a light-grey diamond; checked, a black centre inside a white rim.
-void Diamond(Cell& cell, State state) {
+void Diamond(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     const auto diamond = Cell::Diamond(9, 9, 8.6);
     cell.FillShape(diamond, disabled ? Grey160 : Grey212);
@@ -147,7 +146,7 @@ void Diamond(Cell& cell, State state) {
 
 // Style 9: a khaki square with a dark drop shadow; a black X when checked.
 // Disabled: the same in dark brown.
-void KhakiShadow(Cell& cell, State state) {
+void KhakiShadow(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     cell.Fill(4, 4, 16, 16, disabled ? 0xff3c2814 : 0xff403828);
     cell.Fill(2, 2, 14, 14, disabled ? 0xffa0784a : 0xfff0e68c);
@@ -162,7 +161,7 @@ void KhakiShadow(Cell& cell, State state) {
 
 // Style 10: a rounded white box with a black outline; a blue ball inside
 // when checked.
-void BallInBox(Cell& cell, State state) {
+void BallInBox(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     const auto box = Cell::RoundedBox(2, 2, 15, 15, 3);
     cell.FillShape(box, disabled ? Grey224 : White);
@@ -176,7 +175,7 @@ void BallInBox(Cell& cell, State state) {
 
 // Style 11: a dark blue square; checked, a blue frame around a raised grey
 // square.
-void BlueTile(Cell& cell, State state) {
+void BlueTile(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     if (!IsChecked(state)) {
         cell.Fill(2, 2, 15, 15, disabled ? Grey128 : Navy);
@@ -190,7 +189,7 @@ void BlueTile(Cell& cell, State state) {
 }
 
 // Style 12: a dark blue disc; checked, a blue ring around a silver ball.
-void BlueDisc(Cell& cell, State state) {
+void BlueDisc(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     const auto disc = Cell::Disc(9, 9, 7.2);
     if (!IsChecked(state)) {
@@ -207,7 +206,7 @@ void BlueDisc(Cell& cell, State state) {
 }
 
 // Style 13: a sunken grey square; checked, a shiny blue ball sits in it.
-void SunkenBall(Cell& cell, State state) {
+void SunkenBall(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     cell.Edge(2, 2, 15, 15, disabled ? Grey96 : Grey128, White);
     cell.Edge(3, 3, 14, 14, disabled ? Grey32 : Grey64, disabled ? Grey160 : Grey192);
@@ -222,7 +221,7 @@ void SunkenBall(Cell& cell, State state) {
 // Style 14: a pushpin. Unchecked it lies with its violet head at the top left
 // and the needle running to the bottom-right corner; checked only the head
 // shows, at the bottom right, pushed in. Disabled: a grey pin.
-void Pushpin(Cell& cell, State state) {
+void Pushpin(Cell& cell, GlyphState state) {
     const bool disabled = IsDisabled(state);
     const std::vector<QRgb> violet{0xff500070, 0xff7810a8, 0xff9830d0, 0xffb860f0};
     const std::vector<QRgb> grey{0xff686868, 0xff808080, 0xff989898, 0xffb0b0b0};
@@ -239,7 +238,7 @@ void Pushpin(Cell& cell, State state) {
     cell.Ball(12, 11.5, 4.3, head, shine);
 }
 
-using StyleArt = void (*)(Cell&, State);
+using StyleArt = void (*)(Cell&, GlyphState);
 
 constexpr std::array<StyleArt, 14> Styles{
     Classic, RoundButton, LimeSquare, RaisedLarge, RoundedGrey, FramedOrange, PushButton,
@@ -249,14 +248,14 @@ constexpr std::array<StyleArt, 14> Styles{
 }  // namespace
 
 QImage DrawGlyphSheet() {
-    constexpr int cellsPerStyle = 4;
+    const int cellsPerStyle = static_cast<int>(skorvik::AllGlyphStates.size());
     QImage sheet(static_cast<int>(Styles.size()) * cellsPerStyle * Cell::Side, Cell::Side,
                  QImage::Format_RGB32);
     sheet.fill(Magenta);
     for (std::size_t style = 0; style < Styles.size(); ++style) {
-        for (int state = 0; state < cellsPerStyle; ++state) {
-            Cell cell(sheet, static_cast<int>(style) * cellsPerStyle + state);
-            Styles[style](cell, static_cast<State>(state));
+        for (GlyphState state : skorvik::AllGlyphStates) {
+            Cell cell(sheet, static_cast<int>(style) * cellsPerStyle + static_cast<int>(state));
+            Styles[style](cell, state);
         }
     }
     return sheet;

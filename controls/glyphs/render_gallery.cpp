@@ -2,6 +2,7 @@
 // alignments, with a caption, using the real control, to a PNG.
 // Usage: render_checkbox_gallery <output.png>  (offscreen is fine)
 
+#include "controls/glyph_state.h"
 #include "controls/vekCheckBox.h"
 
 #include <QApplication>
@@ -10,6 +11,22 @@
 #include <QWidget>
 
 #include <cstdio>
+
+namespace {
+
+using skorvik::GlyphState;
+
+const char* Label(GlyphState state) {
+    switch (state) {
+        case GlyphState::Unchecked: return "unchecked";
+        case GlyphState::Checked: return "checked";
+        case GlyphState::UncheckedDisabled: return "unchecked, disabled";
+        case GlyphState::CheckedDisabled: return "checked, disabled";
+    }
+    return "";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -25,29 +42,29 @@ int main(int argc, char** argv) {
     auto* grid = new QGridLayout(&page);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(6);
-    const char* states[] = {"unchecked", "checked", "unchecked, disabled", "checked, disabled"};
+    const int states = static_cast<int>(skorvik::AllGlyphStates.size());
     const char* sides[] = {"taRightJustify: glyph left", "taLeftJustify: glyph right"};
     for (int side = 0; side < 2; ++side) {
         auto* heading = new QLabel(QString::fromLatin1(sides[side]), &page);
         heading->setAlignment(Qt::AlignCenter);
-        grid->addWidget(heading, 0, 1 + side * 4, 1, 4);
-        for (int state = 0; state < 4; ++state)
-            grid->addWidget(new QLabel(QString::fromLatin1(states[state]), &page), 1,
-                            1 + side * 4 + state);
+        grid->addWidget(heading, 0, 1 + side * states, 1, states);
+        for (GlyphState state : skorvik::AllGlyphStates)
+            grid->addWidget(new QLabel(QString::fromLatin1(Label(state)), &page), 1,
+                            1 + side * states + static_cast<int>(state));
     }
     for (int style = 1; style <= 14; ++style) {
         grid->addWidget(new QLabel(QStringLiteral("Style %1").arg(style), &page), 1 + style, 0);
         for (int side = 0; side < 2; ++side) {
-            for (int state = 0; state < 4; ++state) {
-                auto* box = new TvekCheckBox(&page);
+            for (GlyphState state : skorvik::AllGlyphStates) {
+                auto* box = new skorvik::TvekCheckBox(&page);
                 box->SetCaption(QStringLiteral("Личное мнение"));
                 box->SetStyle(style);
-                box->SetAlignment(side == 0 ? taRightJustify : taLeftJustify);
-                box->SetChecked(state % 2 == 1);
-                box->setEnabled(state < 2);
+                box->SetAlignment(side == 0 ? skorvik::taRightJustify : skorvik::taLeftJustify);
+                box->SetChecked(skorvik::IsChecked(state));
+                box->setEnabled(!skorvik::IsDisabled(state));
                 box->FitToContent();
                 box->setFixedSize(box->size());
-                grid->addWidget(box, 1 + style, 1 + side * 4 + state);
+                grid->addWidget(box, 1 + style, 1 + side * states + static_cast<int>(state));
             }
         }
     }

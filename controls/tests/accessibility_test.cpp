@@ -10,6 +10,7 @@
 
 #include <vector>
 
+namespace skorvik {
 namespace {
 
 struct Announcement {
@@ -38,10 +39,10 @@ class CheckBoxAccessibility : public ::testing::Test {
 protected:
     void SetUp() override {
         announcements.clear();
-        previous = vek::SetAnnouncementSink(Record);
+        previous = SetAnnouncementSink(Record);
     }
-    void TearDown() override { vek::SetAnnouncementSink(previous); }
-    vek::AnnouncementSink previous = nullptr;
+    void TearDown() override { SetAnnouncementSink(previous); }
+    AnnouncementSink previous = nullptr;
 };
 
 TEST_F(CheckBoxAccessibility, IsACheckBoxNamedByItsCaptionWithItsState) {
@@ -94,3 +95,4 @@ TEST_F(CheckBoxAccessibility, GroupUncheckIsAnnouncedAndTheToggleActionClicks) {
 }
 
 }  // namespace
+}  // namespace skorvik

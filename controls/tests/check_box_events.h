@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace test {
+namespace skorvik::test {
 
 inline void Mouse(QWidget& widget, QEvent::Type type, QPoint at,
                   Qt::MouseButton button = Qt::LeftButton) {
@@ -41,4 +41,4 @@ struct ClickLog {
     std::vector<bool> focusedSeen;
 };
 
-}  // namespace test
+}  // namespace skorvik::test

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+namespace skorvik {
 namespace {
 
 struct RuleCase {
@@ -177,3 +178,4 @@ TEST(CheckBoxGroup, NotifyingWithoutGroupOrParentDoesNothing) {
 }
 
 }  // namespace
+}  // namespace skorvik

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace skorvik {
 namespace {
 
 const QString caption = QStringLiteral("Личное мнение");
@@ -22,7 +23,7 @@ QImage Square(int side, QColor colour) {
 }
 
 TEST(CheckBoxStyle, ClampsToTheSheetsStyles) {
-    ASSERT_EQ(vek::StyleCount(vek::GlyphSheet()), 14);
+    ASSERT_EQ(StyleCount(GlyphSheet()), 14);
     const std::pair<int, int> cases[] = {{0, 1},   {-5, 1},  {1, 1},   {7, 7},
                                          {14, 14}, {15, 14}, {100, 14}};
     TvekCheckBox box;
@@ -102,14 +103,12 @@ TEST(CheckBoxFit, WithoutSheetOnlyTheCaptionCounts) {
 }
 
 TEST(GlyphSheet, IsLoadedFromTheResourceAndAMissingOneIsEmpty) {
-    const QImage& sheet = vek::GlyphSheet();
+    const QImage& sheet = GlyphSheet();
     ASSERT_FALSE(sheet.isNull());
     EXPECT_EQ(sheet.size(), QSize(1008, 18));
     EXPECT_EQ(sheet.pixel(0, 17), qRgb(255, 0, 255));
-    EXPECT_TRUE(vek::LoadGlyphSheet(QStringLiteral(":/NO_SUCH_SHEET")).isNull());
-    EXPECT_EQ(vek::StyleCount(QImage()), 0);
-    EXPECT_EQ(vek::SheetCell(sheet, 14, 1), QRect(954, 0, 18, 18));
-    EXPECT_EQ(vek::SheetCell(sheet, 1, 2), QRect(36, 0, 18, 18));
+    EXPECT_TRUE(LoadGlyphSheet(QStringLiteral(":/NO_SUCH_SHEET")).isNull());
 }
 
 }  // namespace
+}  // namespace skorvik

@@ -3,6 +3,7 @@
 // text drawn at the full resolution.
 
 #include "controls/glyph_sheet.h"
+#include "controls/glyph_state.h"
 #include "controls/vekCheckBox.h"
 
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace skorvik {
 namespace {
 
 TEST(CheckBoxHighDensity, ScalesGlyphsByPixelAndKeepsTextCrisp) {
@@ -32,7 +34,8 @@ TEST(CheckBoxHighDensity, ScalesGlyphsByPixelAndKeepsTextCrisp) {
     const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(image.size(), box->size() * 2);
 
-    QImage cell = vek::GlyphSheet().copy(18 * (11 * 4 + 1), 0, 18, 18);
+    QImage cell =
+        GlyphSheet().copy(18 * ((12 - 1) * 4 + static_cast<int>(GlyphState::Checked)), 0, 18, 18);
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 18; ++x)
             if (cell.pixel(x, y) == qRgb(255, 0, 255))
@@ -52,3 +55,4 @@ TEST(CheckBoxHighDensity, ScalesGlyphsByPixelAndKeepsTextCrisp) {
 }
 
 }  // namespace
+}  // namespace skorvik

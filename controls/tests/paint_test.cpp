@@ -4,6 +4,7 @@
 #include "sheet_swap.h"
 
 #include "controls/glyph_sheet.h"
+#include "controls/glyph_state.h"
 #include "controls/paint_buffer.h"
 #include "controls/vekCheckBox.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 
+namespace skorvik {
 namespace {
 
 const QColor parentColour(40, 120, 200);
@@ -27,9 +29,9 @@ QImage Grab(QWidget& widget) {
 }
 
 // The sheet's cell with its magenta turned into `background`, pixel by pixel.
-QImage ExpectedCell(int style, int state, QColor background) {
-    const QImage& sheet = vek::GlyphSheet();
-    QImage cell = sheet.copy(18 * ((style - 1) * 4 + state), 0, 18, 18);
+QImage ExpectedCell(int style, GlyphState state, QColor background) {
+    const QImage& sheet = GlyphSheet();
+    QImage cell = sheet.copy(18 * ((style - 1) * 4 + static_cast<int>(state)), 0, 18, 18);
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 18; ++x)
             if (cell.pixel(x, y) == magenta) cell.setPixel(x, y, background.rgb());
@@ -93,18 +95,25 @@ struct CellCase {
     int style;
     bool checked;
     bool enabled;
-    int state;
+    GlyphState state;
 };
 
 TEST_F(CheckBoxPaint, DrawsTheSheetCellOfStyleStateAndEnabledOnTheParentsColour) {
+    using enum GlyphState;
     const CellCase cases[] = {
-        {1, false, true, 0}, {1, true, true, 1},    {1, false, false, 2}, {5, true, false, 3},
-        {14, true, true, 1}, {14, false, false, 2}, {8, true, true, 1},
+        {1, false, true, Unchecked},
+        {1, true, true, Checked},
+        {1, false, false, UncheckedDisabled},
+        {5, true, false, CheckedDisabled},
+        {14, true, true, Checked},
+        {14, false, false, UncheckedDisabled},
+        {8, true, true, Checked},
     };
     for (const CellCase& c : cases) {
         for (TvekCBAlignment alignment : {taRightJustify, taLeftJustify}) {
-            SCOPED_TRACE(testing::Message() << "style " << c.style << " state " << c.state
-                                            << " alignment " << alignment);
+            SCOPED_TRACE(testing::Message()
+                         << "style " << c.style << " state " << static_cast<int>(c.state)
+                         << " alignment " << alignment);
             box->SetStyle(c.style);
             box->SetChecked(c.checked);
             box->setEnabled(c.enabled);
@@ -124,7 +133,7 @@ TEST_F(CheckBoxPaint, SetColorReplacesTheParentsColourEverywhere) {
     EXPECT_EQ(box->Color(), own);
     box->SetChecked(true);
     const QImage image = Grab(*box);
-    EXPECT_TRUE(RegionIs(image, {0, 0}, ExpectedCell(1, 1, own)));
+    EXPECT_TRUE(RegionIs(image, {0, 0}, ExpectedCell(1, GlyphState::Checked, own)));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ASSERT_NE(image.pixel(x, y), parentColour.rgb()) << x << ", " << y;
@@ -155,7 +164,7 @@ TEST_F(CheckBoxPaint, UserGlyphIsKeyedOnItsBottomLeftColourAndCentresTheSheetCel
     QImage around(24, 24, QImage::Format_RGB32);
     around.fill(parentColour);
     const QImage image = Grab(*box);
-    EXPECT_TRUE(RegionIs(image, {3, 3}, ExpectedCell(1, 0, parentColour)))
+    EXPECT_TRUE(RegionIs(image, {3, 3}, ExpectedCell(1, GlyphState::Unchecked, parentColour)))
         << "18x18 cell centred in 24x24";
     EXPECT_TRUE(RegionIs(image, {0, 0}, around.copy(0, 0, 24, 3)));
     EXPECT_TRUE(RegionIs(image, {0, 21}, around.copy(0, 0, 24, 3)));
@@ -192,8 +201,8 @@ TEST_F(CheckBoxPaint, ANarrowBoxCutsTheCaptionAndALowOneCutsTheGlyph) {
     // clamped right edge, Width right of the glyph and Width - W - 2 left of
     // it. Swept over widths so the cut falls inside letters as well as gaps.
     box->SetAutoSize(false);
-    const QImage middleRows =
-        ExpectedCell(1, 0, parentColour).copy(0, 4, 18, 10);  // (10 - 18) / 2 = -4
+    const QImage middleRows = ExpectedCell(1, GlyphState::Unchecked, parentColour)
+                                  .copy(0, 4, 18, 10);  // (10 - 18) / 2 = -4
     for (TvekCBAlignment alignment : {taRightJustify, taLeftJustify}) {
         SCOPED_TRACE(alignment);
         box->SetAlignment(alignment);
@@ -270,7 +279,10 @@ TEST_F(CheckBoxPaint, OnlyItsOwnEnabledGreysItNotADisabledParent) {
         EXPECT_EQ(Grab(*box), enabledLook) << "its own Enabled is still true";
         box->setEnabled(false);
         const QImage ownDisabled = Grab(*box);
-        EXPECT_TRUE(RegionIs(ownDisabled, {0, 0}, ExpectedCell(1, checked ? 3 : 2, parentColour)));
+        EXPECT_TRUE(RegionIs(
+            ownDisabled, {0, 0},
+            ExpectedCell(1, checked ? GlyphState::CheckedDisabled : GlyphState::UncheckedDisabled,
+                         parentColour)));
         parent.setEnabled(true);
         EXPECT_EQ(Grab(*box), ownDisabled) << "disabled by itself, whatever the parent";
         box->setEnabled(true);
@@ -331,8 +343,11 @@ TEST_F(CheckBoxFocusPaint, EmptyCaptionShowsNoFocusRectangleButStillItsGlyph) {
     QImage focused, unfocused;
     FocusedMinusUnfocused(focused, unfocused);
     EXPECT_EQ(focused, unfocused);
-    EXPECT_TRUE(RegionIs(focused, {0, 0}, ExpectedCell(1, 1, parentColour)));
+    EXPECT_TRUE(RegionIs(focused, {0, 0}, ExpectedCell(1, GlyphState::Checked, parentColour)));
 }
+
+// The shared buffer's size in device pixels: asking it for 0x0 never grows it.
+QSize PaintBufferSize() { return PaintBufferFor(QSize(0, 0), 1.0).size(); }
 
 TEST(CheckBoxPaintBuffer, GrowsToTheLargestBoxAndNeverShrinks) {
     QWidget parent;
@@ -340,21 +355,21 @@ TEST(CheckBoxPaintBuffer, GrowsToTheLargestBoxAndNeverShrinks) {
     auto* small = new TvekCheckBox(&parent);
     auto* wideLow = new TvekCheckBox(&parent);
     for (auto* box : {large, small, wideLow}) box->SetAutoSize(false);
-    const QSize before = vek::PaintBufferSize();
+    const QSize before = PaintBufferSize();
     large->resize(before.width() + 30, before.height() + 40);
     small->resize(20, 10);
     wideLow->resize(before.width() + 70, 5);
 
     large->grab();
-    const QSize afterLarge = vek::PaintBufferSize();
+    const QSize afterLarge = PaintBufferSize();
     EXPECT_EQ(afterLarge, QSize(before.width() + 30, before.height() + 40));
     small->grab();
-    EXPECT_EQ(vek::PaintBufferSize(), afterLarge);
-    EXPECT_TRUE(
-        RegionIs(Grab(*small), {0, 0}, ExpectedCell(1, 0, small->Color()).copy(0, 4, 18, 10)))
+    EXPECT_EQ(PaintBufferSize(), afterLarge);
+    EXPECT_TRUE(RegionIs(Grab(*small), {0, 0},
+                         ExpectedCell(1, GlyphState::Unchecked, small->Color()).copy(0, 4, 18, 10)))
         << "the small box still paints right from the larger buffer";
     wideLow->grab();
-    EXPECT_EQ(vek::PaintBufferSize(), QSize(before.width() + 70, afterLarge.height()));
+    EXPECT_EQ(PaintBufferSize(), QSize(before.width() + 70, afterLarge.height()));
 }
 
 TEST(CheckBoxPaintWithoutSheet, ShowsOnlyTheBackgroundWhereTheGlyphWouldBe) {
@@ -369,3 +384,4 @@ TEST(CheckBoxPaintWithoutSheet, ShowsOnlyTheBackgroundWhereTheGlyphWouldBe) {
 }
 
 }  // namespace
+}  // namespace skorvik

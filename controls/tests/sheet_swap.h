@@ -4,16 +4,16 @@
 
 #include <QImage>
 
-namespace test {
+namespace skorvik::test {
 
 // Puts another picture in place of the module's glyph sheet for one test,
 // e.g. a null image for a sheet that failed to load; restores it afterwards.
 class SheetSwap {
 public:
-    explicit SheetSwap(const QImage& replacement) : saved_(vek::GlyphSheet()) {
-        vek::GlyphSheet() = replacement;
+    explicit SheetSwap(const QImage& replacement) : saved_(GlyphSheet()) {
+        GlyphSheet() = replacement;
     }
-    ~SheetSwap() { vek::GlyphSheet() = saved_; }
+    ~SheetSwap() { GlyphSheet() = saved_; }
     SheetSwap(const SheetSwap&) = delete;
     SheetSwap& operator=(const SheetSwap&) = delete;
 
@@ -21,4 +21,4 @@ private:
     QImage saved_;
 };
 
-}  // namespace test
+}  // namespace skorvik::test

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace skorvik {
 namespace {
 
 using test::Key;
@@ -185,3 +186,4 @@ TEST(CheckBoxFit, CaptionChangeFitsOnlyOnceTheBoxIsCreated) {
 }
 
 }  // namespace
+}  // namespace skorvik

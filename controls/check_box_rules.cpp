@@ -1,6 +1,6 @@
-#include "controls/check_rule.h"
+#include "controls/check_box_rules.h"
 
-namespace vek {
+namespace skorvik {
 
 bool CheckRuleTakes(bool current, bool wanted, int groupIndex, bool allowAllUp) {
     if (wanted == current) return false;
@@ -9,4 +9,10 @@ bool CheckRuleTakes(bool current, bool wanted, int groupIndex, bool allowAllUp) 
     return true;
 }
 
-}  // namespace vek
+int ClampStyle(int value, int styleCount) {
+    int style = value < 1 ? 1 : value;
+    if (styleCount < style) style = styleCount;
+    return style < 1 ? 1 : style;
+}
+
+}  // namespace skorvik

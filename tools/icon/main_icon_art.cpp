@@ -1,4 +1,4 @@
-#include "app/icon_art/main_icon_art.h"
+#include "tools/icon/main_icon_art.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "controls/glyphs/glyph_art.h"
+#include "tools/glyph_sheet/glyph_art.h"
 
-#include "controls/glyphs/pixel_cell.h"
+#include "tools/glyph_sheet/pixel_cell.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "controls/glyphs/indexed_bmp.h"
+#include "tools/glyph_sheet/sheet_bitmap.h"
 
 #include <cstdint>
 #include <map>

@@ -1,8 +1,8 @@
 // The committed icon files are exactly what the generator draws, and the
 // .ico holds the two 16-colour pictures as a reader sees them.
-#include "app/icon_art/ico_file.h"
-#include "app/icon_art/main_icon_art.h"
-#include "app/icon_art/main_icon_files.h"
+#include "tools/icon/ico_file.h"
+#include "tools/icon/main_icon_art.h"
+#include "tools/icon/main_icon_files.h"
 
 #include <QBuffer>
 #include <QDir>

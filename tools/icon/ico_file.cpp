@@ -1,6 +1,6 @@
-#include "app/icon_art/ico_file.h"
+#include "tools/icon/ico_file.h"
 
-#include "app/icon_art/main_icon_art.h"
+#include "tools/icon/main_icon_art.h"
 
 #include <cstdint>
 

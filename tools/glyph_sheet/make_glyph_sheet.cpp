@@ -2,8 +2,8 @@
 // Usage: make_glyph_sheet <output.bmp>
 // The committed controls/glyphs/checkbox.bmp is this program's output.
 
-#include "controls/glyphs/glyph_art.h"
-#include "controls/glyphs/indexed_bmp.h"
+#include "tools/glyph_sheet/glyph_art.h"
+#include "tools/glyph_sheet/sheet_bitmap.h"
 
 #include <QFile>
 

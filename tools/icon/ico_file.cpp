@@ -1,68 +1,39 @@
 #include "tools/icon/ico_file.h"
 
+#include "tools/common/indexed_bitmap.h"
 #include "tools/icon/main_icon_art.h"
 
 #include <cstdint>
 
 namespace {
 
+namespace tools = skorvik::tools;
+
 constexpr int kColours = 16;
-
-void Put16(QByteArray& out, std::uint16_t value) {
-    out.append(static_cast<char>(value & 0xFF));
-    out.append(static_cast<char>(value >> 8));
-}
-
-void Put32(QByteArray& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(static_cast<char>((value >> shift) & 0xFF));
-}
-
-int PaddedRowBytes(int bits) { return ((bits + 31) / 32) * 4; }
 
 QByteArray Dib(const QImage& picture) {
     const int size = picture.width();
-    const int colourRow = PaddedRowBytes(size * 4);
-    const int maskRow = PaddedRowBytes(size);
-
-    QByteArray out;
-    Put32(out, 40);
-    Put32(out, static_cast<std::uint32_t>(size));
-    Put32(out, static_cast<std::uint32_t>(size * 2));  // colour rows + mask rows
-    Put16(out, 1);
-    Put16(out, 4);
-    Put32(out, 0);  // uncompressed
-    Put32(out, static_cast<std::uint32_t>((colourRow + maskRow) * size));
-    Put32(out, 0);
-    Put32(out, 0);
-    Put32(out, kColours);
-    Put32(out, 0);
-
-    const QList<QRgb> table = picture.colorTable();
-    for (int i = 0; i < kColours; ++i) {
-        const QRgb colour = i < table.size() ? table[i] : qRgb(0, 0, 0);
-        out.append(static_cast<char>(qBlue(colour)));
-        out.append(static_cast<char>(qGreen(colour)));
-        out.append(static_cast<char>(qRed(colour)));
-        out.append('\0');
-    }
-
-    for (int y = size - 1; y >= 0; --y) {
-        QByteArray row(colourRow, '\0');
+    tools::IndexedPixels colours{size, size, {}};
+    tools::IndexedPixels mask{size, size, {}};
+    for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            int index = picture.pixelIndex(x, y);
-            if (index >= kColours) index = 0;
-            row[x / 2] = static_cast<char>(row[x / 2] | (x % 2 == 0 ? index << 4 : index));
+            const int index = picture.pixelIndex(x, y);
+            colours.indices.push_back(static_cast<std::uint8_t>(index < kColours ? index : 0));
+            mask.indices.push_back(index == kTransparentIndex ? 1 : 0);
         }
-        out.append(row);
     }
-    for (int y = size - 1; y >= 0; --y) {
-        QByteArray row(maskRow, '\0');
-        for (int x = 0; x < size; ++x)
-            if (picture.pixelIndex(x, y) == kTransparentIndex)
-                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
-        out.append(row);
-    }
+    const QList<QRgb> table = picture.colorTable();
+    std::vector<QRgb> palette(kColours, qRgb(0, 0, 0));
+    for (int i = 0; i < kColours && i < table.size(); ++i)
+        palette[static_cast<std::size_t>(i)] = table[i];
+
+    const QByteArray colourRows = tools::BitmapRows(colours, 4);
+    const QByteArray maskRows = tools::BitmapRows(mask, 1);
+    QByteArray out =
+        tools::BitmapInfo(size, size * 2, 4,
+                          static_cast<std::uint32_t>(colourRows.size() + maskRows.size()), palette);
+    out.append(colourRows);
+    out.append(maskRows);
     return out;
 }
 
@@ -73,9 +44,9 @@ QByteArray IcoFile(const QList<QImage>& pictures) {
     for (const QImage& picture : pictures) images.append(Dib(picture));
 
     QByteArray out;
-    Put16(out, 0);
-    Put16(out, 1);
-    Put16(out, static_cast<std::uint16_t>(pictures.size()));
+    tools::AppendU16(out, 0);
+    tools::AppendU16(out, 1);
+    tools::AppendU16(out, static_cast<std::uint16_t>(pictures.size()));
     std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(pictures.size());
     for (qsizetype i = 0; i < pictures.size(); ++i) {
         const int size = pictures[i].width();
@@ -83,10 +54,10 @@ QByteArray IcoFile(const QList<QImage>& pictures) {
         out.append(static_cast<char>(size >= 256 ? 0 : size));
         out.append(static_cast<char>(kColours));
         out.append('\0');
-        Put16(out, 1);
-        Put16(out, 4);
-        Put32(out, static_cast<std::uint32_t>(images[i].size()));
-        Put32(out, offset);
+        tools::AppendU16(out, 1);
+        tools::AppendU16(out, 4);
+        tools::AppendU32(out, static_cast<std::uint32_t>(images[i].size()));
+        tools::AppendU32(out, offset);
         offset += static_cast<std::uint32_t>(images[i].size());
     }
     for (const QByteArray& image : images) out.append(image);

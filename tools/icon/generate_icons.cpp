@@ -12,6 +12,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    using namespace skorvik::icon;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-namespace {
+namespace skorvik::icon {
 
-namespace tools = skorvik::tools;
+namespace {
 
 constexpr int kColours = 16;
 
@@ -63,3 +63,5 @@ QByteArray IcoFile(const QList<QImage>& pictures) {
     for (const QByteArray& image : images) out.append(image);
     return out;
 }
+
+}  // namespace skorvik::icon

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace skorvik::icon {
+
 namespace {
 
 // Letter of each palette entry in the pictures below; '.' is transparent.
@@ -123,3 +125,5 @@ QImage ScaledMainIcon(int size) {
         default: return {};
     }
 }
+
+}  // namespace skorvik::icon

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace skorvik::icon {
 namespace {
 
 const QDir kCommitted(QStringLiteral(SKORVIK_ICON_DIR));
@@ -102,3 +103,4 @@ TEST(IcoFile, HeaderAndDirectoryDescribeSixteenColourEntries) {
 }
 
 }  // namespace
+}  // namespace skorvik::icon

@@ -102,7 +102,7 @@ QImage Repeated(const QImage& source, int factor) {
     QImage image = Blank(size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            image.setPixel(x, y, source.pixelIndex(x / factor, y / factor));
+            image.setPixel(x, y, static_cast<uint>(source.pixelIndex(x / factor, y / factor)));
     return image;
 }
 

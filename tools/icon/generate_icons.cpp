@@ -2,9 +2,9 @@
 // argument: skorvik-<size>.png for 16, 32, 48, 64, 128 and 256 pixels, and
 // skorvik.ico with the 16 and 32 pixel pictures. The committed files under
 // app/icons are this tool's output; a test checks they still match.
-#include "app/icon_art/ico_file.h"
-#include "app/icon_art/main_icon_art.h"
-#include "app/icon_art/main_icon_files.h"
+#include "tools/icon/ico_file.h"
+#include "tools/icon/main_icon_art.h"
+#include "tools/icon/main_icon_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +12,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    using namespace skorvik::icon;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;

@@ -1,7 +1,7 @@
-#include "controls/glyphs/glyph_art.h"
+#include "tools/glyph_sheet/glyph_art.h"
 
 #include "controls/glyph_state.h"
-#include "controls/glyphs/pixel_cell.h"
+#include "tools/glyph_sheet/pixel_cell.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "controls/glyphs/pixel_cell.h"
+#include "tools/glyph_sheet/pixel_cell.h"
 
 #include <algorithm>
 #include <cmath>

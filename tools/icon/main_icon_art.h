@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+namespace skorvik::icon {
+
 // The program's icon, a lined note pad with a quill pen, drawn pixel by
 // pixel in the 16 colours of the classic VGA palette plus transparency.
 //
@@ -18,3 +20,5 @@ QImage DrawnMainIcon(int size);
 QImage ScaledMainIcon(int size);
 
 inline constexpr int kTransparentIndex = 16;
+
+}  // namespace skorvik::icon

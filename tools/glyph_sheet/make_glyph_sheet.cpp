@@ -2,8 +2,8 @@
 // Usage: make_glyph_sheet <output.bmp>
 // The committed controls/glyphs/checkbox.bmp is this program's output.
 
-#include "controls/glyphs/glyph_art.h"
-#include "controls/glyphs/indexed_bmp.h"
+#include "tools/glyph_sheet/glyph_art.h"
+#include "tools/glyph_sheet/sheet_bitmap.h"
 
 #include <QFile>
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <output.bmp>\n", argv[0]);
         return 2;
     }
-    const auto bytes = glyphs::IndexedBmp(glyphs::DrawGlyphSheet(), glyphs::Magenta);
+    const auto bytes = glyphs::SheetBmp(glyphs::DrawGlyphSheet(), glyphs::Magenta);
     if (!bytes) {
         std::fprintf(stderr, "make_glyph_sheet: the sheet has too many colours\n");
         return 1;

@@ -1,6 +1,6 @@
 # Runs the icon generator into OUTPUT and fails unless it writes the same
 # set of files as COMMITTED holds, with the same .ico bytes. PNG bytes may
-# differ between zlib versions; their pixels are compared by app_icon_art_test.
+# differ between zlib versions; their pixels are compared by tools_icon_art_test.
 # EMULATOR, when set, runs the generator of a cross build (wine).
 file(REMOVE_RECURSE "${OUTPUT}")
 execute_process(COMMAND ${EMULATOR} "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE status)
@@ -14,8 +14,8 @@ list(SORT committed)
 if(NOT written STREQUAL committed)
     message(FATAL_ERROR "generator writes [${written}] but app/icons holds [${committed}]")
 endif()
-file(SHA256 "${OUTPUT}/skorvik.ico" regenerated)
-file(SHA256 "${COMMITTED}/skorvik.ico" kept)
-if(NOT regenerated STREQUAL kept)
-    message(FATAL_ERROR "app/icons/skorvik.ico differs from the generator's output")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUTPUT}/skorvik.ico" "${COMMITTED}/skorvik.ico"
+    RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "app/icons/skorvik.ico is not the generator's output; redraw it with the update_icons target")
 endif()

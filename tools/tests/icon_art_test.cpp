@@ -1,17 +1,19 @@
-// The committed icon files are exactly what the generator draws, and the
-// .ico holds the two 16-colour pictures as a reader sees them.
-#include "app/icon_art/ico_file.h"
-#include "app/icon_art/main_icon_art.h"
-#include "app/icon_art/main_icon_files.h"
+// The committed PNGs are, pixel for pixel, what the generator draws (their
+// bytes depend on zlib; the .ico's bytes are compared with the generator's
+// by tools_icon_generator_writes_the_committed_files), and the .ico holds the
+// two 16-colour pictures as a reader sees them.
+#include "tools/icon/ico_file.h"
+#include "tools/icon/main_icon_art.h"
+#include "tools/icon/main_icon_files.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
+namespace skorvik::icon {
 namespace {
 
 const QDir kCommitted(QStringLiteral(SKORVIK_ICON_DIR));
@@ -24,15 +26,9 @@ TEST(MainIconArt, CommittedPngsMatchTheGeneratorPixelForPixel) {
         const QImage drawn = ScaledMainIcon(size);
         ASSERT_EQ(drawn.size(), QSize(size, size));
         const QImage committed(kCommitted.filePath(MainIconPngName(size)));
-        ASSERT_FALSE(committed.isNull()) << "run skorvik_icon_generator app/icons";
+        ASSERT_FALSE(committed.isNull()) << "redraw app/icons with the update_icons target";
         EXPECT_EQ(Argb(committed), Argb(drawn));
     }
-}
-
-TEST(MainIconArt, CommittedIcoIsTheGeneratorsBytes) {
-    QFile file(kCommitted.filePath(kMainIconIcoName));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), IcoFile({DrawnMainIcon(16), DrawnMainIcon(32)}));
 }
 
 TEST(MainIconArt, PicturesUseAtMostSixteenColoursAndAreTransparentAround) {
@@ -107,3 +103,4 @@ TEST(IcoFile, HeaderAndDirectoryDescribeSixteenColourEntries) {
 }
 
 }  // namespace
+}  // namespace skorvik::icon

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QList>
 
+namespace skorvik::icon {
+
 // A Windows icon file (.ico) holding each picture as a 4-bit, 16-colour
 // device-independent bitmap with its 1-bit transparency mask, in the order
 // given. Pictures are square Format_Indexed8 images whose indices 0..15 are
@@ -18,3 +20,5 @@
 // then the mask rows bottom-up; every row is padded to 4 bytes.
 // All numbers little-endian. The output depends only on the pictures.
 QByteArray IcoFile(const QList<QImage>& pictures);
+
+}  // namespace skorvik::icon

@@ -1,7 +1,9 @@
-#include "app/icon_art/main_icon_art.h"
+#include "tools/icon/main_icon_art.h"
 
 #include <array>
 #include <string_view>
+
+namespace skorvik::icon {
 
 namespace {
 
@@ -100,7 +102,7 @@ QImage Repeated(const QImage& source, int factor) {
     QImage image = Blank(size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            image.setPixel(x, y, source.pixelIndex(x / factor, y / factor));
+            image.setPixel(x, y, static_cast<uint>(source.pixelIndex(x / factor, y / factor)));
     return image;
 }
 
@@ -123,3 +125,5 @@ QImage ScaledMainIcon(int size) {
         default: return {};
     }
 }
+
+}  // namespace skorvik::icon

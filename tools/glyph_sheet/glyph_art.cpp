@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-namespace glyphs {
+namespace skorvik::glyphs {
 
 namespace {
 
@@ -27,10 +27,6 @@ constexpr QRgb NavyEdge = 0xff000050;
 constexpr QRgb Blue = 0xff2050ff;
 constexpr QRgb TickBlue = 0xff0040e0;
 constexpr QRgb Orange = 0xffff8000;
-
-using skorvik::GlyphState;
-using skorvik::IsChecked;
-using skorvik::IsDisabled;
 
 using Cell = PixelCell;
 
@@ -261,4 +257,4 @@ QImage DrawGlyphSheet() {
     return sheet;
 }
 
-}  // namespace glyphs
+}  // namespace skorvik::glyphs

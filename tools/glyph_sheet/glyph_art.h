@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QRgb>
 
-namespace glyphs {
+namespace skorvik::glyphs {
 
 // The transparent background of every cell.
 inline constexpr QRgb Magenta = 0xffff00ff;
@@ -13,4 +13,4 @@ inline constexpr QRgb Magenta = 0xffff00ff;
 // 32-bit RGB image. Always the same pixels.
 QImage DrawGlyphSheet();
 
-}  // namespace glyphs
+}  // namespace skorvik::glyphs

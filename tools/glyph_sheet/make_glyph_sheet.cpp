@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <output.bmp>\n", argv[0]);
         return 2;
     }
-    const auto bytes = glyphs::SheetBmp(glyphs::DrawGlyphSheet(), glyphs::Magenta);
+    const auto bytes =
+        skorvik::glyphs::SheetBmp(skorvik::glyphs::DrawGlyphSheet(), skorvik::glyphs::Magenta);
     if (!bytes) {
         std::fprintf(stderr, "make_glyph_sheet: the sheet has too many colours\n");
         return 1;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace glyphs {
+namespace skorvik::glyphs {
 
 PixelCell::PixelCell(QImage& sheet, int cellIndex) : sheet_(sheet), left_(cellIndex * Side) {}
 
@@ -119,4 +119,4 @@ PixelCell::Shape PixelCell::RoundedBox(int x0, int y0, int x1, int y1, int radiu
     };
 }
 
-}  // namespace glyphs
+}  // namespace skorvik::glyphs

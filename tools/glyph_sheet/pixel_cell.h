@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-namespace glyphs {
+namespace skorvik::glyphs {
 
 // Pixel-exact drawing into one square cell of a sheet, for pixel art: no
 // anti-aliasing, nothing outside the cell is touched. Coordinates are cell
@@ -47,4 +47,4 @@ private:
     int left_;
 };
 
-}  // namespace glyphs
+}  // namespace skorvik::glyphs

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-namespace glyphs {
+namespace skorvik::glyphs {
 
 std::optional<QByteArray> SheetBmp(const QImage& picture, QRgb keyColour) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
@@ -32,4 +32,4 @@ std::optional<QByteArray> SheetBmp(const QImage& picture, QRgb keyColour) {
     return skorvik::tools::BmpFile(pixels, 8, palette);
 }
 
-}  // namespace glyphs
+}  // namespace skorvik::glyphs

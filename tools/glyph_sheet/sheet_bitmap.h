@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace glyphs {
+namespace skorvik::glyphs {
 
 // The palette index of the sheet's transparent colour.
 inline constexpr int kKeyIndex = 253;
@@ -18,4 +18,4 @@ inline constexpr int kKeyIndex = 253;
 //   a 1008x18 sheet -> 14 + 40 + 1024 + 18 * 1008 = 19222 bytes
 std::optional<QByteArray> SheetBmp(const QImage& picture, QRgb keyColour);
 
-}  // namespace glyphs
+}  // namespace skorvik::glyphs

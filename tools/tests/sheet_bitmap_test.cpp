@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace glyphs {
+namespace skorvik::glyphs {
 namespace {
 
 constexpr QRgb kKey = 0xffff00ff;
@@ -67,4 +67,4 @@ TEST(SheetBmp, NothingWithoutTheKeyOrWithMoreThan256Colours) {
 }
 
 }  // namespace
-}  // namespace glyphs
+}  // namespace skorvik::glyphs

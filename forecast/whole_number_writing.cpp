@@ -17,8 +17,12 @@ std::string WriteWholeMagnitude(std::uint64_t magnitude) {
 std::string WriteWholeNumber(std::int64_t value) {
     // Negating in unsigned arithmetic keeps the magnitude of INT64_MIN intact.
     const std::uint64_t bits = static_cast<std::uint64_t>(value);
-    if (value < 0) return "-" + WriteWholeMagnitude(~bits + 1);
-    return WriteWholeMagnitude(bits);
+    if (value >= 0) return WriteWholeMagnitude(bits);
+    // Inserting the sign in place, not "-" + text, which GCC 12 at -O3
+    // wrongly warns about (-Wrestrict).
+    std::string text = WriteWholeMagnitude(~bits + 1);
+    text.insert(text.begin(), '-');
+    return text;
 }
 
 }  // namespace skorvik

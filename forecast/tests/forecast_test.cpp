@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
+
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {
+
+using test::PrintTo;
 
 // games, wins, draws, losses, goals scored, goals conceded as typed
 using SeasonRow = std::array<std::string, 6>;
@@ -51,8 +54,6 @@ struct SeasonCase {
     std::string separator;
     Report expected;
 };
-
-void PrintTo(const SeasonCase& row, std::ostream* out) { *out << row.name; }
 
 class SeasonForecasts : public ::testing::TestWithParam<SeasonCase> {};
 
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Opinion::None,
                    ".",
                    Expected("1 : 2   (0.833 : 1.667)", "8589934588", "2", "286331152933", "67")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Errors, SeasonForecasts,
                          ::testing::Values(SeasonCase{"EmptyLossesFieldAlthoughUnused",
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, SeasonForecasts,
                                                       Opinion::None,
                                                       ".",
                                                       kErrorReport}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // Edit21..Edit40: the home grid's five (own, opponent's) pairs, then the
 // away grid's.
@@ -216,8 +217,6 @@ struct LastFiveCase {
     Opinion opinion;
     Report expected;
 };
-
-void PrintTo(const LastFiveCase& row, std::ostream* out) { *out << row.name; }
 
 class LastFiveForecasts : public ::testing::TestWithParam<LastFiveCase> {};
 
@@ -257,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
             kFiveDraws,
             Opinion::None,
             Expected("2147483648 : 0   (2147483648.200 : -0.200)", "3", "1", "100", "33")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, LastFiveForecasts,
@@ -273,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "1"),
                      kAwayGrid, Opinion::None, kErrorReport},
         LastFiveCase{"NoGoalsByEither", kAllZero, kFiveLosses, Opinion::Level, kErrorReport}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(Forecasts, FailIndependently) {
     std::array<std::string, 12> season = SeasonEdits(kRowA, kRowB);
@@ -292,8 +291,6 @@ struct OpinionCase {
     Opinion expected;
 };
 
-void PrintTo(const OpinionCase& row, std::ostream* out) { *out << row.name; }
-
 class OpinionSetting : public ::testing::TestWithParam<OpinionCase> {};
 
 TEST_P(OpinionSetting, ComesFromSwitchAndRadioGroup) {
@@ -308,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OpinionSetting,
                                            OpinionCase{"LevelItem", true, 2, Opinion::Level},
                                            OpinionCase{"NoItemSelected", true, -1, Opinion::None},
                                            OpinionCase{"IndexPastItems", true, 3, Opinion::None}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

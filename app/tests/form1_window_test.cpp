@@ -246,7 +246,7 @@ TEST_F(Form1WindowTest, AssistiveTechnologyReadsAPaneAsText) {
 
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     const QString report = form->Memo2->toPlainText();
-    ASSERT_TRUE(report.startsWith("Не все поля корректно заполнены!"));
+    ASSERT_TRUE(report.startsWith(kErrorReport.front()));
     EXPECT_EQ(text->characterCount(), report.size());
     EXPECT_EQ(text->text(0, text->characterCount()), report);
     EXPECT_EQ(pane->text(QAccessible::Value), report);
@@ -255,7 +255,7 @@ TEST_F(Form1WindowTest, AssistiveTechnologyReadsAPaneAsText) {
     int start = -1;
     int end = -1;
     EXPECT_EQ(text->textAtOffset(lastLine + 3, QAccessible::LineBoundary, &start, &end),
-              "Должны быть только целые числа без запятых, пробелов и букв!");
+              kErrorReport.back());
     EXPECT_EQ(start, lastLine);
 
     // The third character stands where the screen shows it: a point just

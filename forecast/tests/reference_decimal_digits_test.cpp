@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,14 @@ ReferenceDigits MpfrEighteenDigits(double magnitude) {
         form.negative == std::signbit(value)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure()
-           << std::hexfloat << value << ": digits \"" << form.digits << "\" exponent "
-           << form.exponent << (form.negative ? " negative" : " not negative") << ", MPFR \""
-           << reference.digits << "\" exponent " << reference.exponent
-           << (std::signbit(value) ? " negative" : " not negative");
+    // AssertionResult streams each value into a fresh stream, so the value
+    // is written in hex here.
+    std::ostringstream problem;
+    problem << std::hexfloat << value << ": digits \"" << form.digits << "\" exponent "
+            << form.exponent << (form.negative ? " negative" : " not negative") << ", MPFR \""
+            << reference.digits << "\" exponent " << reference.exponent
+            << (std::signbit(value) ? " negative" : " not negative");
+    return ::testing::AssertionFailure() << problem.str();
 }
 
 TEST(EighteenDigitsAgainstMpfr, RandomBitPatternsOverTheWholeRange) {

@@ -98,7 +98,9 @@ TEST_F(Form1InputTest, OnlyAClickMovesTheFocusToTheSwitchAndOnlyAfterOnClick) {
         }
         EXPECT_EQ(Focused(), c.switchFocusedAfter ? static_cast<QWidget*>(form->vekCheckBox1)
                                                   : static_cast<QWidget*>(form->Edit1));
-        if (c.clicks == 2) EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true, false}));
+        if (c.clicks == 2) {
+            EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true, false}));
+        }
     }
 }
 

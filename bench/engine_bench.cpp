@@ -19,14 +19,15 @@
 #include "forecast/general_real_writing.h"
 #include "forecast/model.h"
 #include "forecast/patterned_real_writing.h"
+#include "test_support/fixed_texts.h"
 
 namespace {
 
-const std::array<std::string, 12> kSeasonTexts = {"10", "10", "6",  "3",  "2", "3",
-                                                  "2",  "4",  "18", "12", "9", "15"};
-const std::array<std::string, 20> kLastFiveTexts = {"2", "1", "0", "0", "3", "1", "1",
-                                                    "2", "1", "1", "0", "1", "1", "1",
-                                                    "2", "0", "0", "2", "1", "3"};
+// The worked example.
+const std::array<std::string, 12> kSeasonTexts =
+    skorvik::test::SeasonEdits(skorvik::test::kSeasonRecordA, skorvik::test::kSeasonRecordB);
+const std::array<std::string, 20> kLastFiveTexts =
+    skorvik::test::LastFiveEdits(skorvik::test::kLastFiveHome, skorvik::test::kLastFiveAway);
 
 void Press(benchmark::State& state) {
     std::size_t lines = 0;

@@ -8,6 +8,14 @@
 
 namespace skorvik {
 
+namespace {
+
+constexpr std::string_view kPointsHomeLabel = "Очки за игру       хозяева: ";
+constexpr std::string_view kAwayLabel = "                     гости: ";
+constexpr std::string_view kChanceHomeLabel = "Шанс на победу     хозяева: ";
+
+}  // namespace
+
 Report ForecastReport(const Forecast& forecast, std::string_view separator) {
     std::string scoreLine = WriteWholeMagnitude(forecast.shownHomeScore);
     scoreLine.append(" : ");

@@ -22,10 +22,6 @@
 
 namespace skorvik {
 
-inline constexpr std::string_view kPointsHomeLabel = "Очки за игру       хозяева: ";
-inline constexpr std::string_view kAwayLabel = "                     гости: ";
-inline constexpr std::string_view kChanceHomeLabel = "Шанс на победу     хозяева: ";
-
 Report ForecastReport(const Forecast& forecast, std::string_view separator);
 Report ErrorReport();
 

@@ -5,19 +5,16 @@
 #include <cstdlib>
 #include <regex>
 
+#include "test_support/fixed_texts.h"
+
 namespace skorvik::fuzz {
 
 namespace {
 
-const Report kErrorReport = {
-    "Не все поля корректно заполнены!",
-    "",
-    "Должны быть только целые числа без запятых, пробелов и букв!",
-};
-
-constexpr std::string_view kPointsHome = "Очки за игру       хозяева: ";
-constexpr std::string_view kChanceHome = "Шанс на победу     хозяева: ";
-constexpr std::string_view kAway = "                     гости: ";
+using test::kAwayLabel;
+using test::kChanceHomeLabel;
+using test::kErrorReport;
+using test::kPointsHomeLabel;
 
 // The separator turned into 'S' (checked absent first), so the patterns below
 // serve every separator; and into '.', for reading numbers with strtod.
@@ -84,7 +81,7 @@ std::string LineProblem(const Report& report, std::string_view separator) {
     }
     if (!report[1].empty()) return "line 2 is not empty";
 
-    const std::string_view labels[4] = {kPointsHome, kAway, kChanceHome, kAway};
+    const std::string_view labels[4] = {kPointsHomeLabel, kAwayLabel, kChanceHomeLabel, kAwayLabel};
     std::string values[4];
     for (int i = 0; i < 4; ++i) {
         const std::string& line = report[2 + i];

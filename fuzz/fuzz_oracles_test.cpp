@@ -10,10 +10,13 @@
 #include "exact_decimal.h"
 #include "forecast_report_check.h"
 #include "real_text_check.h"
+#include "test_support/fixed_texts.h"
 #include "whole_number_grammar.h"
 
 namespace skorvik::fuzz {
 namespace {
+
+using test::ForecastReportLines;
 
 struct ReadCase {
     std::string text;
@@ -202,39 +205,26 @@ TEST(PatternedTextCheck, AcceptsTheRuleAndCatchesLayoutSignAndRoundingFaults) {
     EXPECT_NE(PatternedTextProblem(1e18, ".", "1000000000000000000.000", "1E18"), "");
 }
 
-const Report kSeasonAB = {
-    "3 : 0   (2.843 : 0.394)",         "",
-    "Очки за игру       хозяева: 2",   "                     гости: 1.2",
-    "Шанс на победу     хозяева: 67%", "                     гости: 40%",
-};
+const Report& kSeasonAB = test::kSeasonReportAB;
 
-const Report kError = {
-    "Не все поля корректно заполнены!",
-    "",
-    "Должны быть только целые числа без запятых, пробелов и букв!",
-};
+std::string Labelled(std::string_view label, std::string_view value) {
+    return std::string(label).append(value);
+}
+const Report& kError = test::kErrorReport;
 
 TEST(ReportCheck, AcceptsBothReportsWhereTheyBelong) {
     EXPECT_EQ(ReportProblem(kSeasonAB, ".", false), "");
     EXPECT_EQ(ReportProblem(kError, ".", false), "");
     EXPECT_EQ(ReportProblem(kError, ".", true), "");
-    const Report comma = {"1 : 2   (0,794 : 2,443)",         "",
-                          "Очки за игру       хозяева: 1,2", "                     гости: 2",
-                          "Шанс на победу     хозяева: 40%", "                     гости: 67%"};
+    const Report comma = ForecastReportLines("1 : 2   (0,794 : 2,443)", "1,2", "2", "40", "67");
     EXPECT_EQ(ReportProblem(comma, ",", false), "");
-    const Report negative_estimate = {
-        "4 : 0   (3.900 : -0.200)",        "",
-        "Очки за игру       хозяева: 2",   "                     гости: 1.2",
-        "Шанс на победу     хозяева: 67%", "                     гости: 40%"};
+    const Report negative_estimate =
+        ForecastReportLines("4 : 0   (3.900 : -0.200)", "2", "1.2", "67", "40");
     EXPECT_EQ(ReportProblem(negative_estimate, ".", false), "");
     // From 10^18 on an estimate is written in the general rule's layout.
-    const Report huge_estimates = {
+    const Report huge_estimates = ForecastReportLines(
         "23355415959150856 : 4951760150223991808   (-23355415959150856.000 : -4.95176015022399E18)",
-        "",
-        "Очки за игру       хозяева: 13",
-        "                     гости: 24",
-        "Шанс на победу     хозяева: 433%",
-        "                     гости: 800%"};
+        "13", "24", "433", "800");
     EXPECT_EQ(ReportProblem(huge_estimates, ".", false), "");
 }
 
@@ -251,10 +241,10 @@ TEST(ReportCheck, CatchesMalformedOrMisplacedReports) {
         changed(0, "3 : 0   (2.843 : 0.39)"),    // two decimals
         changed(1, " "),
         changed(2, "Очки за игру      хозяева: 2"),  // label one blank short
-        changed(3, "                     гости: 1.20"),
-        changed(4, "Шанс на победу     хозяева: 66%"),  // not 2 / 3 x 100 rounded
-        changed(5, "                     гости: 40"),
-        changed(5, "                     гости: 40.0%"),
+        changed(3, Labelled(test::kAwayLabel, "1.20")),
+        changed(4, Labelled(test::kChanceHomeLabel, "66%")),  // not 2 / 3 x 100 rounded
+        changed(5, Labelled(test::kAwayLabel, "40")),
+        changed(5, Labelled(test::kAwayLabel, "40.0%")),
         Report(kSeasonAB.begin(), kSeasonAB.end() - 1),
         Report{kError[0], kError[1], "Должны быть только целые числа!"},
         Report{},

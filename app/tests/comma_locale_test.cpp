@@ -18,12 +18,10 @@ TEST_F(CommaLocaleTest, ReportsWriteTheLocalesDecimalComma) {
     for (const QString& text : kLastFiveInTabOrder) TypeAndTab(text);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
 
-    EXPECT_EQ(Lines(form->Memo2),
-              QStringList({"3 : 0   (2,843 : 0,394)", "", "Очки за игру       хозяева: 2",
-                           "                     гости: 1,2", "Шанс на победу     хозяева: 67%",
-                           "                     гости: 40%"}));
+    EXPECT_EQ(Lines(form->Memo2), ToQStringList(skorvik::test::ForecastReportLines(
+                                      "3 : 0   (2,843 : 0,394)", "2", "1,2", "67", "40")));
     EXPECT_EQ(Lines(form->Memo3).value(0), "2 : 0   (2,302 : 0,322)");
-    EXPECT_EQ(Lines(form->Memo3).value(3), "                     гости: 0,8");
+    EXPECT_EQ(Lines(form->Memo3).value(3), ReportLine(skorvik::test::kAwayLabel, "0,8"));
 }
 
 }  // namespace

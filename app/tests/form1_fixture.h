@@ -2,6 +2,7 @@
 
 #include "app/TMemo.h"
 #include "app/uMain.h"
+#include "test_support/fixed_texts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -66,10 +67,27 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
-// The examples that fill every field: team A at home against team B in the
-// season table, and the two five-game grids. Typed in tab order starting in
-// Edit1, with the opinion switch off (Tab after Edit12 lands on Button1).
-inline const QStringList kSeasonInTabOrder = {"10", "10", "6",  "3",  "2", "3",
-                                              "2",  "4",  "18", "12", "9", "15"};
-inline const QStringList kLastFiveInTabOrder = {"2", "1", "0", "0", "3", "1", "1", "2", "1", "1",
-                                                "0", "1", "1", "1", "2", "0", "0", "2", "1", "3"};
+// The shared fixed texts (test_support/fixed_texts.h) as Qt strings.
+template <class Texts>
+QStringList ToQStringList(const Texts& texts) {
+    QStringList list;
+    for (const auto& text : texts)
+        list << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return list;
+}
+
+inline const QStringList kErrorReport = ToQStringList(skorvik::test::kErrorReport);
+
+// One line of a forecast report: a label of fixed_texts.h and its value.
+inline QString ReportLine(std::string_view label, std::string_view value) {
+    return QString::fromUtf8(std::string(label).append(value));
+}
+
+// The worked example that fills every field: team A at home against team B
+// in the season table, and the two five-game grids. Typed in tab order
+// starting in Edit1, with the opinion switch off (Tab after Edit12 lands on
+// Button1).
+inline const QStringList kSeasonInTabOrder = ToQStringList(
+    skorvik::test::SeasonEdits(skorvik::test::kSeasonRecordA, skorvik::test::kSeasonRecordB));
+inline const QStringList kLastFiveInTabOrder = ToQStringList(
+    skorvik::test::LastFiveEdits(skorvik::test::kLastFiveHome, skorvik::test::kLastFiveAway));

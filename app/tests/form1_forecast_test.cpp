@@ -10,20 +10,10 @@
 
 namespace {
 
-const QStringList kErrorReport = {
-    "Не все поля корректно заполнены!",
-    "",
-    "Должны быть только целые числа без запятых, пробелов и букв!",
-};
-
-QStringList Report(const QString& first, const QString& homePoints, const QString& awayPoints,
-                   const QString& homeChance, const QString& awayChance) {
-    return {first,
-            "",
-            "Очки за игру       хозяева: " + homePoints,
-            "                     гости: " + awayPoints,
-            "Шанс на победу     хозяева: " + homeChance + "%",
-            "                     гости: " + awayChance + "%"};
+QStringList Report(std::string_view first, std::string_view homePoints, std::string_view awayPoints,
+                   std::string_view homeChance, std::string_view awayChance) {
+    return ToQStringList(
+        skorvik::test::ForecastReportLines(first, homePoints, awayPoints, homeChance, awayChance));
 }
 
 class Form1ForecastTest : public Form1Test {
@@ -44,8 +34,8 @@ protected:
 TEST_F(Form1ForecastTest, ExamplesFillBothPanesWithoutOpinion) {
     TypeExamples();
     Compute();
-    EXPECT_EQ(Lines(form->Memo2), Report("3 : 0   (2.843 : 0.394)", "2", "1.2", "67", "40"));
-    EXPECT_EQ(Lines(form->Memo3), Report("2 : 0   (2.302 : 0.322)", "1.6", "0.8", "53", "27"));
+    EXPECT_EQ(Lines(form->Memo2), ToQStringList(skorvik::test::kSeasonReportAB));
+    EXPECT_EQ(Lines(form->Memo3), ToQStringList(skorvik::test::kLastFiveReport));
 }
 
 TEST_F(Form1ForecastTest, AwayStrongerOpinionUsesEachForecastsOwnFactor) {
@@ -90,7 +80,7 @@ TEST_F(Form1ForecastTest, EachItemOfTheGroupGivesItsOwnOpinion) {
         ASSERT_EQ(form->RadioGroup1->ItemIndex(), c.item);
         Compute();
         EXPECT_EQ(Lines(form->Memo2).value(0), c.firstLine) << "item " << c.item;
-        EXPECT_EQ(Lines(form->Memo2).value(2), "Очки за игру       хозяева: 1.2");
+        EXPECT_EQ(Lines(form->Memo2).value(2), ReportLine(skorvik::test::kPointsHomeLabel, "1.2"));
     }
 }
 
@@ -105,7 +95,7 @@ TEST_F(Form1ForecastTest, OneBadGridFieldFailsOnlyTheLastFivePane) {
     // Edit36 (away team, game 3, opponent's goals) gets a trailing blank.
     QTest::keyClick(form->Edit36, Qt::Key_Space);
     Compute();
-    EXPECT_EQ(Lines(form->Memo2), Report("3 : 0   (2.843 : 0.394)", "2", "1.2", "67", "40"));
+    EXPECT_EQ(Lines(form->Memo2), ToQStringList(skorvik::test::kSeasonReportAB));
     EXPECT_EQ(Lines(form->Memo3), kErrorReport);
 
     // Putting it right brings the last-five report back on the next press.
@@ -200,7 +190,7 @@ TEST_F(Form1ForecastTest, LocaleChangeTakesTheNewSeparatorForLaterPressesOnly) {
     *decimalPoint = "<>";
     QApplication::sendEvent(QApplication::instance(), &change);
     Compute();
-    EXPECT_EQ(Lines(form->Memo3).value(2), "Очки за игру       хозяева: 1.6");
+    EXPECT_EQ(Lines(form->Memo3).value(2), ReportLine(skorvik::test::kPointsHomeLabel, "1.6"));
 }
 
 }  // namespace

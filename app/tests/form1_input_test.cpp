@@ -189,7 +189,7 @@ TEST_F(Form1InputTest, ASpreadsheetCellPastedFromTheContextMenuReadsAsItsNumber)
     QTest::mouseClick(Window(), Qt::LeftButton, {}, Centre(form->Button1));
     for (const QPlainTextEdit* pane : {form->Memo2, form->Memo3}) {
         EXPECT_EQ(Lines(pane).size(), 6) << "the forecast report, not the error report";
-        EXPECT_NE(Lines(pane).value(0), "Не все поля корректно заполнены!");
+        EXPECT_NE(Lines(pane).value(0), kErrorReport.front());
     }
 }
 

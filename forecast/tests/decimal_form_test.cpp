@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <string>
+
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {
+
+using test::PrintTo;
 
 struct FormCase {
     const char* name;
@@ -17,8 +20,6 @@ struct FormCase {
     int exponent;
     bool negative;
 };
-
-void PrintTo(const FormCase& row, std::ostream* out) { *out << row.name; }
 
 class BuildsEighteenDigits : public ::testing::TestWithParam<FormCase> {};
 
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "179769313486231571", 309, false},
                       FormCase{"SmallestDenormal", std::numeric_limits<double>::denorm_min(),
                                "494065645841246544", -323, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct CutCase {
     const char* name;
@@ -57,8 +58,6 @@ struct CutCase {
     int exponent;
     bool negative;
 };
-
-void PrintTo(const CutCase& row, std::ostream* out) { *out << row.name; }
 
 class CutsDecimalForm : public ::testing::TestWithParam<CutCase> {};
 
@@ -90,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                               15, "100000381469727", 1, false},
                       CutCase{"NothingCutAtEighteen", 123456789012345678.0, 3, 18,
                               "12345678901234568", 18, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "forecast/decimal_separator.h"
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {
+
+using test::PrintTo;
 
 struct SeparatorCase {
     const char* name;
     std::string localeDecimalPoint;
     const char* expected;
 };
-
-void PrintTo(const SeparatorCase& row, std::ostream* out) { *out << row.name; }
 
 class ChoosesSeparator : public ::testing::TestWithParam<SeparatorCase> {};
 
@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SeparatorCase{"Point", ".", "."}, SeparatorCase{"Comma", ",", ","},
                       SeparatorCase{"ArabicDecimalSeparator", "\xD9\xAB", "\xD9\xAB"},
                       SeparatorCase{"FourByteCharacter", "\xF0\x9F\x99\x82", "\xF0\x9F\x99\x82"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(FallsBackToPoint, ChoosesSeparator,
                          ::testing::Values(SeparatorCase{"Empty", "", "."},
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(FallsBackToPoint, ChoosesSeparator,
                                            SeparatorCase{"LoneContinuationByte", "\xAB", "."},
                                            SeparatorCase{"OverlongEncoding", "\xC0\xAE", "."},
                                            SeparatorCase{"Surrogate", "\xED\xA0\x80", "."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <string>
+
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {
+
+using test::PrintTo;
 
 constexpr double kMaxDouble = std::numeric_limits<double>::max();
 
@@ -17,8 +20,6 @@ struct FaultCase {
     Checked<double> (*step)();
     Fault expected;
 };
-
-void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
 
 class StepFaults : public ::testing::TestWithParam<FaultCase> {};
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         // exponent no double has.
         FaultCase{"SumOverflowsWhenStored", [] { return StoreDouble(Add(kMaxDouble, kMaxDouble)); },
                   Fault::Overflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(StepResults, AreRoundedToTheNearestDouble) {
     // Just above the largest double, but nearer to it than to the next power

@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <ostream>
 #include <string>
 
 #include "forecast/wide_arithmetic.h"
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {
+
+using test::PrintTo;
 
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 constexpr double kMaxDouble = std::numeric_limits<double>::max();
@@ -90,8 +92,6 @@ struct OperationCase {
     Extended expected;
 };
 
-void PrintTo(const OperationCase& row, std::ostream* out) { *out << row.name; }
-
 class ExtendedOperations : public ::testing::TestWithParam<OperationCase> {};
 
 TEST_P(ExtendedOperations, RoundOnceToNearestEven) {
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"PointsPerGameThenPercent", Op::Multiply,
                       Parts(-3, 0xE666666666666AABu) /* 0.675 / 3 */, 100.0,
                       Parts(4, 0xB400000000000356u)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(ExtendedDivision, AZeroDivisorIsAFault) {
     EXPECT_EQ(Divide(1.0, 0.0).fault(), Fault::DivisionByZero);
@@ -176,8 +176,6 @@ struct StoreCase {
     Extended value;
     double expected;
 };
-
-void PrintTo(const StoreCase& row, std::ostream* out) { *out << row.name; }
 
 class StoredAsDouble : public ::testing::TestWithParam<StoreCase> {};
 
@@ -214,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"DenormalRoundsOnceFrom64Bits", Parts(-1030, 0xABCDEF0123456789u),
                   0x0.01579bde02469p-1022},
         StoreCase{"LargestDenormalCarriesToNormal", Parts(-1023, 0xFFFFFFFFFFFFF800u), 0x1p-1022}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(StoredAsDouble, BeyondTheLargestDoubleIsAnOverflow) {
     // Half a step above the largest double: the tie goes to 2^1024.

@@ -2,46 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
+
+#include "test_support/fixed_texts.h"
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {
 
-// games, wins, draws, losses, goals scored, goals conceded as typed
-using SeasonRow = std::array<std::string, 6>;
+using test::PrintTo;
 
-const SeasonRow kRowA{"10", "6", "2", "2", "18", "9"};
-const SeasonRow kRowB{"10", "3", "3", "4", "12", "15"};
+using test::ForecastReportLines;
+using test::kErrorReport;
+using test::LastFiveEdits;
+using test::SeasonEdits;
+
+// games, wins, draws, losses, goals scored, goals conceded as typed
+using SeasonRow = test::SeasonRecordTexts;
+
+const SeasonRow& kRowA = test::kSeasonRecordA;
+const SeasonRow& kRowB = test::kSeasonRecordB;
 const SeasonRow kRowSame{"10", "5", "3", "2", "15", "10"};
 const SeasonRow kRowBNoGoals{"10", "3", "3", "4", "0", "15"};
-
-// Edit1..Edit12: the home row takes the odd fields, the away row the even ones.
-std::array<std::string, 12> SeasonEdits(const SeasonRow& home, const SeasonRow& away) {
-    std::array<std::string, 12> edits;
-    for (std::size_t column = 0; column < 6; ++column) {
-        edits[2 * column] = home[column];
-        edits[2 * column + 1] = away[column];
-    }
-    return edits;
-}
-
-Report Expected(const std::string& scoreLine, const std::string& homePoints,
-                const std::string& awayPoints, const std::string& homeChance,
-                const std::string& awayChance) {
-    return Report{scoreLine,
-                  "",
-                  "Очки за игру       хозяева: " + homePoints,
-                  "                     гости: " + awayPoints,
-                  "Шанс на победу     хозяева: " + homeChance + "%",
-                  "                     гости: " + awayChance + "%"};
-}
-
-const Report kErrorReport{
-    "Не все поля корректно заполнены!",
-    "",
-    "Должны быть только целые числа без запятых, пробелов и букв!",
-};
 
 struct SeasonCase {
     const char* name;
@@ -52,8 +34,6 @@ struct SeasonCase {
     Report expected;
 };
 
-void PrintTo(const SeasonCase& row, std::ostream* out) { *out << row.name; }
-
 class SeasonForecasts : public ::testing::TestWithParam<SeasonCase> {};
 
 TEST_P(SeasonForecasts, ReplaceThePaneWith) {
@@ -62,16 +42,16 @@ TEST_P(SeasonForecasts, ReplaceThePaneWith) {
               row.expected);
 }
 
-const Report kAOverB = Expected("3 : 0   (2.843 : 0.394)", "2", "1.2", "67", "40");
-const Report kBOverA = Expected("1 : 2   (0.794 : 2.443)", "1.2", "2", "40", "67");
-const Report kSame = Expected("1 : 1   (1.450 : 1.050)", "1.8", "1.8", "60", "60");
+const Report& kAOverB = test::kSeasonReportAB;
+const Report kBOverA = ForecastReportLines("1 : 2   (0.794 : 2.443)", "1.2", "2", "40", "67");
+const Report kSame = ForecastReportLines("1 : 1   (1.450 : 1.050)", "1.8", "1.8", "60", "60");
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, SeasonForecasts,
     ::testing::Values(
         SeasonCase{"AHomeNoOpinion", kRowA, kRowB, Opinion::None, ".", kAOverB},
         SeasonCase{"AHomeAwayStrongerRaisesLowerAway", kRowA, kRowB, Opinion::AwayStronger, ".",
-                   Expected("3 : 0   (2.843 : 0.457)", "2", "1.2", "67", "40")},
+                   ForecastReportLines("3 : 0   (2.843 : 0.457)", "2", "1.2", "67", "40")},
         SeasonCase{"AHomeHomeStrongerChangesNothing", kRowA, kRowB, Opinion::HomeStronger, ".",
                    kAOverB},
         SeasonCase{"AHomeLevelChangesNothing", kRowA, kRowB, Opinion::Level, ".", kAOverB},
@@ -79,33 +59,33 @@ INSTANTIATE_TEST_SUITE_P(
         SeasonCase{"BHomeAwayStrongerChangesNothing", kRowB, kRowA, Opinion::AwayStronger, ".",
                    kBOverA},
         SeasonCase{"BHomeHomeStronger", kRowB, kRowA, Opinion::HomeStronger, ".",
-                   Expected("1 : 2   (0.945 : 2.443)", "1.2", "2", "40", "67")},
+                   ForecastReportLines("1 : 2   (0.945 : 2.443)", "1.2", "2", "40", "67")},
         SeasonCase{"BHomeLevel", kRowB, kRowA, Opinion::Level, ".",
-                   Expected("1 : 2   (0.905 : 2.443)", "1.2", "2", "40", "67")},
+                   ForecastReportLines("1 : 2   (0.905 : 2.443)", "1.2", "2", "40", "67")},
         SeasonCase{"IdenticalRecordsNoOpinion", kRowSame, kRowSame, Opinion::None, ".", kSame},
         SeasonCase{"IdenticalRecordsHomeStronger", kRowSame, kRowSame, Opinion::HomeStronger, ".",
                    kSame},
         SeasonCase{"IdenticalRecordsLevel", kRowSame, kRowSame, Opinion::Level, ".", kSame},
         SeasonCase{"IdenticalRecordsAwayStronger", kRowSame, kRowSame, Opinion::AwayStronger, ".",
-                   Expected("1 : 1   (1.450 : 1.218)", "1.8", "1.8", "60", "60")},
+                   ForecastReportLines("1 : 1   (1.450 : 1.218)", "1.8", "1.8", "60", "60")},
         SeasonCase{"AwayWithoutGoalsShowsNegativeEstimate", kRowA, kRowBNoGoals, Opinion::None, ".",
-                   Expected("4 : 0   (3.900 : -0.200)", "2", "1.2", "67", "40")},
+                   ForecastReportLines("4 : 0   (3.900 : -0.200)", "2", "1.2", "67", "40")},
         SeasonCase{"WinChanceOfTwoHundred",
                    {"5", "10", "0", "0", "5", "5"},
                    kRowB,
                    Opinion::None,
                    ".",
-                   Expected("2 : 1   (1.589 : 0.778)", "6", "1.2", "200", "40")},
+                   ForecastReportLines("2 : 1   (1.589 : 0.778)", "6", "1.2", "200", "40")},
         SeasonCase{"CommaSeparator", kRowA, kRowB, Opinion::None, ",",
-                   Expected("3 : 0   (2,843 : 0,394)", "2", "1,2", "67", "40")},
+                   ForecastReportLines("3 : 0   (2,843 : 0,394)", "2", "1,2", "67", "40")},
         SeasonCase{"MultiByteSeparator", kRowA, kRowB, Opinion::None, "\xD9\xAB",
-                   Expected("3 : 0   (2\xD9\xAB"
-                            "843 : 0\xD9\xAB"
-                            "394)",
-                            "2",
-                            "1\xD9\xAB"
-                            "2",
-                            "67", "40")},
+                   ForecastReportLines("3 : 0   (2\xD9\xAB"
+                                       "843 : 0\xD9\xAB"
+                                       "394)",
+                                       "2",
+                                       "1\xD9\xAB"
+                                       "2",
+                                       "67", "40")},
         SeasonCase{"SeparatorOfTwoCharactersGivesPoint", kRowA, kRowB, Opinion::None, ",,",
                    kAOverB},
         SeasonCase{"EmptySeparatorGivesPoint", kRowA, kRowB, Opinion::None, "", kAOverB},
@@ -116,19 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
                    ".",
                    kAOverB},
         // 32-bit arithmetic would wrap these; the report shows them in full.
-        SeasonCase{"ShownScorePast32Bits",
-                   {"1", "0", "0", "0", "2147483647", "1"},
-                   {"1", "0", "0", "0", "1", "2"},
-                   Opinion::None,
-                   ".",
-                   Expected("4294967294 : 0   (4294967294.200 : -0.200)", "0", "0", "0", "0")},
+        SeasonCase{
+            "ShownScorePast32Bits",
+            {"1", "0", "0", "0", "2147483647", "1"},
+            {"1", "0", "0", "0", "1", "2"},
+            Opinion::None,
+            ".",
+            ForecastReportLines("4294967294 : 0   (4294967294.200 : -0.200)", "0", "0", "0", "0")},
         SeasonCase{"PointsPast32Bits",
                    {"1", "2147483647", "2147483647", "0", "1", "1"},
                    kRowA,
                    Opinion::None,
                    ".",
-                   Expected("1 : 2   (0.833 : 1.667)", "8589934588", "2", "286331152933", "67")}),
-    [](const auto& info) { return std::string(info.param.name); });
+                   ForecastReportLines("1 : 2   (0.833 : 1.667)", "8589934588", "2", "286331152933",
+                                       "67")}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Errors, SeasonForecasts,
                          ::testing::Values(SeasonCase{"EmptyLossesFieldAlthoughUnused",
@@ -185,25 +167,13 @@ INSTANTIATE_TEST_SUITE_P(Errors, SeasonForecasts,
                                                       Opinion::None,
                                                       ".",
                                                       kErrorReport}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
-// Edit21..Edit40: the home grid's five (own, opponent's) pairs, then the
-// away grid's.
-using Grid = std::array<std::pair<std::string, std::string>, 5>;
+// A team's five (own, opponent's) score pairs as typed.
+using Grid = test::LastFiveTexts;
 
-std::array<std::string, 20> LastFiveEdits(const Grid& home, const Grid& away) {
-    std::array<std::string, 20> edits;
-    for (std::size_t game = 0; game < 5; ++game) {
-        edits[2 * game] = home[game].first;
-        edits[2 * game + 1] = home[game].second;
-        edits[10 + 2 * game] = away[game].first;
-        edits[10 + 2 * game + 1] = away[game].second;
-    }
-    return edits;
-}
-
-const Grid kHomeGrid{{{"2", "1"}, {"0", "0"}, {"3", "1"}, {"1", "2"}, {"1", "1"}}};
-const Grid kAwayGrid{{{"0", "1"}, {"1", "1"}, {"2", "0"}, {"0", "2"}, {"1", "3"}}};
+const Grid& kHomeGrid = test::kLastFiveHome;
+const Grid& kAwayGrid = test::kLastFiveAway;
 const Grid kFiveWins{{{"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}, {"1", "0"}}};
 const Grid kFiveDraws{{{"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}}};
 const Grid kFiveLosses{{{"0", "1"}, {"0", "1"}, {"0", "1"}, {"0", "1"}, {"0", "1"}}};
@@ -217,8 +187,6 @@ struct LastFiveCase {
     Report expected;
 };
 
-void PrintTo(const LastFiveCase& row, std::ostream* out) { *out << row.name; }
-
 class LastFiveForecasts : public ::testing::TestWithParam<LastFiveCase> {};
 
 TEST_P(LastFiveForecasts, ReplaceThePaneWith) {
@@ -226,7 +194,7 @@ TEST_P(LastFiveForecasts, ReplaceThePaneWith) {
     EXPECT_EQ(LastFiveForecast(LastFiveEdits(row.home, row.away), row.opinion, "."), row.expected);
 }
 
-const Report kGrids = Expected("2 : 0   (2.302 : 0.322)", "1.6", "0.8", "53", "27");
+const Report& kGrids = test::kLastFiveReport;
 
 Grid WithText(Grid grid, std::size_t game, bool own, std::string text) {
     (own ? grid[game].first : grid[game].second) = std::move(text);
@@ -238,26 +206,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LastFiveCase{"GridsNoOpinion", kHomeGrid, kAwayGrid, Opinion::None, kGrids},
         LastFiveCase{"GridsAwayStrongerUsesFactor118", kHomeGrid, kAwayGrid, Opinion::AwayStronger,
-                     Expected("2 : 0   (2.302 : 0.380)", "1.6", "0.8", "53", "27")},
+                     ForecastReportLines("2 : 0   (2.302 : 0.380)", "1.6", "0.8", "53", "27")},
         LastFiveCase{"GridsHomeStrongerChangesNothing", kHomeGrid, kAwayGrid, Opinion::HomeStronger,
                      kGrids},
         LastFiveCase{"GridsLevelChangesNothing", kHomeGrid, kAwayGrid, Opinion::Level, kGrids},
         LastFiveCase{"FiveWinsAgainstFiveDraws", kFiveWins, kFiveDraws, Opinion::None,
-                     Expected("2 : 0   (2.200 : -0.200)", "3", "1", "100", "33")},
+                     ForecastReportLines("2 : 0   (2.200 : -0.200)", "3", "1", "100", "33")},
         LastFiveCase{"FiveLossesAgainstFiveWins", kFiveLosses, kFiveWins, Opinion::None,
-                     Expected("0 : 2   (0.200 : 1.800)", "0", "3", "0", "100")},
+                     ForecastReportLines("0 : 2   (0.200 : 1.800)", "0", "3", "0", "100")},
         // The five own goals add up to 10737418235, past 32 bits.
-        LastFiveCase{
-            "GoalSumsPast32Bits",
-            {{{"2147483647", "0"},
-              {"2147483647", "0"},
-              {"2147483647", "0"},
-              {"2147483647", "0"},
-              {"2147483647", "0"}}},
-            kFiveDraws,
-            Opinion::None,
-            Expected("2147483648 : 0   (2147483648.200 : -0.200)", "3", "1", "100", "33")}),
-    [](const auto& info) { return std::string(info.param.name); });
+        LastFiveCase{"GoalSumsPast32Bits",
+                     {{{"2147483647", "0"},
+                       {"2147483647", "0"},
+                       {"2147483647", "0"},
+                       {"2147483647", "0"},
+                       {"2147483647", "0"}}},
+                     kFiveDraws,
+                     Opinion::None,
+                     ForecastReportLines("2147483648 : 0   (2147483648.200 : -0.200)", "3", "1",
+                                         "100", "33")}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, LastFiveForecasts,
@@ -273,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "1"),
                      kAwayGrid, Opinion::None, kErrorReport},
         LastFiveCase{"NoGoalsByEither", kAllZero, kFiveLosses, Opinion::Level, kErrorReport}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(Forecasts, FailIndependently) {
     std::array<std::string, 12> season = SeasonEdits(kRowA, kRowB);
@@ -292,8 +260,6 @@ struct OpinionCase {
     Opinion expected;
 };
 
-void PrintTo(const OpinionCase& row, std::ostream* out) { *out << row.name; }
-
 class OpinionSetting : public ::testing::TestWithParam<OpinionCase> {};
 
 TEST_P(OpinionSetting, ComesFromSwitchAndRadioGroup) {
@@ -308,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OpinionSetting,
                                            OpinionCase{"LevelItem", true, 2, Opinion::Level},
                                            OpinionCase{"NoItemSelected", true, -1, Opinion::None},
                                            OpinionCase{"IndexPastItems", true, 3, Opinion::None}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <ostream>
 #include <string>
+
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {
+
+using test::PrintTo;
 
 struct GeneralCase {
     const char* name;
@@ -15,8 +18,6 @@ struct GeneralCase {
     const char* separator;
     const char* expected;
 };
-
-void PrintTo(const GeneralCase& row, std::ostream* out) { *out << row.name; }
 
 class WritesReal : public ::testing::TestWithParam<GeneralCase> {};
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeneralCase{"RoundsUpIntoExponentLayout", 999999999999999.5, ".", "1E15"},
         GeneralCase{"LargestDouble", 1.7976931348623157e308, ".", "1.79769313486232E308"},
         GeneralCase{"ShownWinChanceBeyond32Bits", 286331152933.0, ".", "286331152933"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(OtherSeparators, WritesReal,
                          ::testing::Values(GeneralCase{"CommaDecimals", 1.5, ",", "1,5"},
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(OtherSeparators, WritesReal,
                                            GeneralCase{"MultiByteSeparator", 1.2, "\xD9\xAB",
                                                        "1\xD9\xAB"
                                                        "2"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // Never produced by the forecasts, but must not be mistaken for a number.
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), ".",
                                   "-INF"},
                       GeneralCase{"NaN", std::numeric_limits<double>::quiet_NaN(), ".", "NAN"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

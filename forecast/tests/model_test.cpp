@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <string>
+
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {
+
+using test::PrintTo;
 
 // games, wins, draws, losses, goals scored, goals conceded
 constexpr TeamRecord kRecordA{10, 6, 2, 2, 18, 9};
@@ -122,8 +125,6 @@ struct ModelFaultCase {
     Fault expected;
 };
 
-void PrintTo(const ModelFaultCase& row, std::ostream* out) { *out << row.name; }
-
 class ModelFaults : public ::testing::TestWithParam<ModelFaultCase> {};
 
 TEST_P(ModelFaults, StopTheForecast) {
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {19, 0, 0, 0, 4041, 3615},
                        {17, 0, 0, 0, 1347, -1205},
                        Fault::InvalidOperation}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

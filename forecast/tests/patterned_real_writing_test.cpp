@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <ostream>
 #include <string>
+
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {
+
+using test::PrintTo;
 
 struct PatternCase {
     const char* name;
@@ -15,8 +18,6 @@ struct PatternCase {
     const char* separator;
     const char* expected;
 };
-
-void PrintTo(const PatternCase& row, std::ostream* out) { *out << row.name; }
 
 class WritesPatterned : public ::testing::TestWithParam<PatternCase> {};
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "123456789012345680.000"},
                       PatternCase{"TenToTheEighteenSwitchesLayout", 1e18, ".", "1E18"},
                       PatternCase{"NegativeHugeSwitchesLayout", -1.25e20, ".", "-1.25E20"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(OtherSeparators, WritesPatterned,
                          ::testing::Values(PatternCase{"CommaPadded", 1.5, ",", "1,500"},
@@ -57,13 +58,13 @@ INSTANTIATE_TEST_SUITE_P(OtherSeparators, WritesPatterned,
                                            PatternCase{"MultiByteSeparator", 1.5, "\xD9\xAB",
                                                        "1\xD9\xAB"
                                                        "500"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     NotFinite, WritesPatterned,
     ::testing::Values(PatternCase{"Infinity", std::numeric_limits<double>::infinity(), ".", "INF"},
                       PatternCase{"NaN", std::numeric_limits<double>::quiet_NaN(), ".", "NAN"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,24 @@ ReferenceDigits MpfrEighteenDigits(double magnitude) {
     return result;
 }
 
-void ExpectSameAsMpfr(double value) {
+// Whether the engine's digits of value are MPFR's. The loops below assert it
+// value by value, so they stop at the first difference, which names the value
+// in hex: the bits that reproduce it.
+::testing::AssertionResult SameAsMpfr(double value) {
     const DecimalForm form = EighteenDigits(value);
     const ReferenceDigits reference = MpfrEighteenDigits(std::fabs(value));
-    ASSERT_EQ(form.digits, reference.digits) << std::hexfloat << value;
-    ASSERT_EQ(form.exponent, reference.exponent) << std::hexfloat << value;
-    ASSERT_EQ(form.negative, std::signbit(value)) << std::hexfloat << value;
+    if (form.digits == reference.digits && form.exponent == reference.exponent &&
+        form.negative == std::signbit(value)) {
+        return ::testing::AssertionSuccess();
+    }
+    // AssertionResult streams each value into a fresh stream, so the value
+    // is written in hex here.
+    std::ostringstream problem;
+    problem << std::hexfloat << value << ": digits \"" << form.digits << "\" exponent "
+            << form.exponent << (form.negative ? " negative" : " not negative") << ", MPFR \""
+            << reference.digits << "\" exponent " << reference.exponent
+            << (std::signbit(value) ? " negative" : " not negative");
+    return ::testing::AssertionFailure() << problem.str();
 }
 
 TEST(EighteenDigitsAgainstMpfr, RandomBitPatternsOverTheWholeRange) {
@@ -46,7 +59,7 @@ TEST(EighteenDigitsAgainstMpfr, RandomBitPatternsOverTheWholeRange) {
     while (checked < 200000) {
         const double value = std::bit_cast<double>(random());
         if (!std::isfinite(value) || value == 0.0) continue;
-        ExpectSameAsMpfr(value);
+        ASSERT_TRUE(SameAsMpfr(value));
         ++checked;
     }
 }
@@ -63,8 +76,8 @@ TEST(EighteenDigitsAgainstMpfr, ExactTiesAtTheEighteenthDigit) {
                                                          static_cast<std::int64_t>(high) - 1);
         for (int i = 0; i < 2000; ++i) {
             const std::int64_t odd = pick(random) | 1;
-            ExpectSameAsMpfr(static_cast<double>(odd) / scale);
-            ExpectSameAsMpfr(-static_cast<double>(odd) / scale);
+            ASSERT_TRUE(SameAsMpfr(static_cast<double>(odd) / scale));
+            ASSERT_TRUE(SameAsMpfr(-static_cast<double>(odd) / scale));
         }
     }
 }
@@ -86,7 +99,8 @@ TEST(EighteenDigitsAgainstMpfr, ValuesTheReportsShow) {
         }
     }
     for (const double value : values) {
-        if (value != 0.0) ExpectSameAsMpfr(value);
+        if (value == 0.0) continue;
+        ASSERT_TRUE(SameAsMpfr(value));
     }
 }
 

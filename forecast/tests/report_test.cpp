@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "test_support/fixed_texts.h"
+
 namespace skorvik {
 namespace {
 
@@ -16,8 +18,13 @@ std::size_t CharacterCount(std::string_view utf8) {
 }
 
 TEST(ForecastReport, LabelsAreTwentyEightCharactersSoValuesStartInColumn29) {
-    for (const std::string_view label : {kPointsHomeLabel, kAwayLabel, kChanceHomeLabel}) {
-        EXPECT_EQ(CharacterCount(label), 28u) << label;
+    const Report report = ForecastReport(Forecast{}, ".");
+    ASSERT_EQ(report.size(), 6u);
+    const std::string_view labels[] = {test::kPointsHomeLabel, test::kAwayLabel,
+                                       test::kChanceHomeLabel, test::kAwayLabel};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(CharacterCount(labels[i]), 28u) << labels[i];
+        EXPECT_EQ(report[2 + i].substr(0, labels[i].size()), labels[i]) << report[2 + i];
     }
 }
 
@@ -31,15 +38,9 @@ TEST(ForecastReport, WritesEveryValueByItsRule) {
     forecast.awayPointsPerGame = 0.8;
     forecast.homeWinChance = 56;
     forecast.awayWinChance = 0;
-    const Report expected{
-        "2 : 0   (2,063 : 0,000)",
-        "",
-        "Очки за игру       хозяева: 1,66666666666667",
-        "                     гости: 0,8",
-        "Шанс на победу     хозяева: 56%",
-        "                     гости: 0%",
-    };
-    EXPECT_EQ(ForecastReport(forecast, ","), expected);
+    EXPECT_EQ(
+        ForecastReport(forecast, ","),
+        test::ForecastReportLines("2 : 0   (2,063 : 0,000)", "1,66666666666667", "0,8", "56", "0"));
 }
 
 TEST(ForecastReport, ShownScoreIsTheFullMagnitudeOfThe64BitRounding) {
@@ -51,14 +52,7 @@ TEST(ForecastReport, ShownScoreIsTheFullMagnitudeOfThe64BitRounding) {
               "9223372036854775808 : 4294967294   (-9.22337203685478E18 : 0.000)");
 }
 
-TEST(ErrorReport, IsThreeFixedLines) {
-    const Report expected{
-        "Не все поля корректно заполнены!",
-        "",
-        "Должны быть только целые числа без запятых, пробелов и букв!",
-    };
-    EXPECT_EQ(ErrorReport(), expected);
-}
+TEST(ErrorReport, IsThreeFixedLines) { EXPECT_EQ(ErrorReport(), test::kErrorReport); }
 
 }  // namespace
 }  // namespace skorvik

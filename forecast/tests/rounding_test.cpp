@@ -4,19 +4,20 @@
 
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <string>
+
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {
+
+using test::PrintTo;
 
 struct RoundCase {
     const char* name;
     Extended value;
     std::int64_t expected;
 };
-
-void PrintTo(const RoundCase& row, std::ostream* out) { *out << row.name; }
 
 class RoundsToNearest : public ::testing::TestWithParam<RoundCase> {};
 
@@ -48,14 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"TieWithNoWholePart", -0.5, 0}, RoundCase{"LowestFits", kLowest, kLowest},
         RoundCase{"HighestFits", kHighest, kHighest},
         RoundCase{"HighestTieBelowRange", Subtract(0x1p62, 0.5), std::int64_t{1} << 62}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct OutOfRangeCase {
     const char* name;
     Extended value;
 };
-
-void PrintTo(const OutOfRangeCase& row, std::ostream* out) { *out << row.name; }
 
 class RoundingHasNoAnswer : public ::testing::TestWithParam<OutOfRangeCase> {};
 
@@ -72,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfRangeCase{"HalfBelowTwoToTheSixtyThree", Subtract(0x1p63, 0.5)},
                       OutOfRangeCase{"LargestDouble", std::numeric_limits<double>::max()},
                       OutOfRangeCase{"NegativeLargestDouble", -std::numeric_limits<double>::max()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

@@ -3,20 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <ostream>
 #include <random>
 #include <string>
 
+#include "test_support/table_case.h"
+
 namespace skorvik {
 namespace {
+
+using test::PrintTo;
 
 struct ReadCase {
     const char* name;
     std::string text;
     std::int32_t expected;
 };
-
-void PrintTo(const ReadCase& row, std::ostream* out) { *out << row.name; }
 
 class ReadsWholeNumber : public ::testing::TestWithParam<ReadCase> {};
 
@@ -46,14 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"HexTopBitIsLowest", "$80000000", -2147483647 - 1},
                       ReadCase{"HexLeadingZerosDoNotCount", "$000000001", 1},
                       ReadCase{"HexEightDigitsAfterZeros", "0x00000000FFFFFFFE", -2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct RejectCase {
     const char* name;
     std::string text;
 };
-
-void PrintTo(const RejectCase& row, std::ostream* out) { *out << row.name; }
 
 class RejectsText : public ::testing::TestWithParam<RejectCase> {};
 
@@ -68,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, RejectsText,
                                            RejectCase{"FarAbove", "99999999999999999999999"},
                                            RejectCase{"HexNineSignificantDigits", "$123456789"},
                                            RejectCase{"HexNineDigitsAfterZeros", "$00100000000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(NoDigits, RejectsText,
                          ::testing::Values(RejectCase{"Empty", ""}, RejectCase{"BlanksOnly", "   "},
@@ -76,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(NoDigits, RejectsText,
                                            RejectCase{"LoneMinus", "-"},
                                            RejectCase{"LoneDollar", "$"}, RejectCase{"LoneX", "x"},
                                            RejectCase{"LoneZeroX", "0x"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     StrayCharacter, RejectsText,
@@ -89,14 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectCase{"EmbeddedNul", std::string("4\0"
                                                             "2",
                                                             3)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(SignWithHexPrefix, RejectsText,
                          ::testing::Values(RejectCase{"MinusDollar", "-$1F"},
                                            RejectCase{"PlusZeroX", "+0x1F"},
                                            RejectCase{"MinusZeroX", "-0x1F"},
                                            RejectCase{"SignAfterPrefix", "$-1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(NotAnAsciiBlankOrDigit, RejectsText,
                          ::testing::Values(RejectCase{"LeadingTab", "\t5"},
@@ -110,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(NotAnAsciiBlankOrDigit, RejectsText,
                                            RejectCase{"Latin1NoBreakSpaceByte",
                                                       "\xA0"
                                                       "5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // Every 32-bit value written in decimal, and its bit pattern in hex, reads
 // back as itself.

@@ -3,19 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <ostream>
 #include <string>
+
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {
+
+using test::PrintTo;
 
 struct WriteCase {
     const char* name;
     std::int64_t value;
     const char* expected;
 };
-
-void PrintTo(const WriteCase& row, std::ostream* out) { *out << row.name; }
 
 class WritesWholeNumber : public ::testing::TestWithParam<WriteCase> {};
 
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"Int32Lowest", -2147483648LL, "-2147483648"},
         WriteCase{"Int64Highest", std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
         WriteCase{"Int64Lowest", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(WritesWholeMagnitude, KeepsTheMagnitudeOfTheLowest64BitNumber) {
     EXPECT_EQ(WriteWholeMagnitude(0), "0");

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace skorvik {
+
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     setDefault(false);
@@ -17,3 +19,5 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     }
     QPushButton::keyPressEvent(event);
 }
+
+}  // namespace skorvik

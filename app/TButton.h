@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace skorvik {
+
 // A push button that also answers Enter/Return while it has the focus, as
 // Space does; Enter with Shift, Ctrl or Alt does nothing. It is never a
 // default button, so Enter in another control does not press it.
@@ -14,3 +16,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace skorvik

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 
+namespace skorvik {
 namespace {
 
 // Detaches `action` from QLineEdit's own paste slot; true if it was
@@ -114,3 +115,5 @@ void TEdit::dropEvent(QDropEvent* event) {
     event->setDropAction(trimmed.dropAction());
     event->setAccepted(trimmed.isAccepted());
 }
+
+}  // namespace skorvik

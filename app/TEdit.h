@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+namespace skorvik {
+
 // A single-line edit field: no length limit, and text with line breaks that
 // is pasted or dropped into it keeps only what comes before the first line
 // break, so one cell copied from a spreadsheet ("10" and a line end) reads
@@ -32,3 +34,5 @@ private:
     // Makes what follows a separate step for Ctrl+Z.
     void StartUndoStep();
 };
+
+}  // namespace skorvik

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+namespace skorvik {
 namespace {
 constexpr int kItemLeft = 8;
 constexpr int kFirstItemTop = 14;
@@ -115,3 +116,5 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
 }
+
+}  // namespace skorvik

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+namespace skorvik {
+
 // The window's layout as data: one row per control, in creation order. The
 // member pointer says both which member of TForm1 receives the control and
 // what kind of control it is.
@@ -48,3 +50,5 @@ std::span<const Form1RadioItem> RadioGroup1Items();
 inline constexpr std::string_view kForm1Caption = "Skorvik: Прогнозирование футбольных матчей";
 inline constexpr int kForm1ClientWidth = 737;
 inline constexpr int kForm1ClientHeight = 463;
+
+}  // namespace skorvik

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+namespace skorvik {
 namespace {
 
 // The pale green of the result panes, RGB(214, 233, 214).
@@ -129,7 +130,7 @@ std::vector<QWidget*> TabChain(TForm1& form) {
     return chain;
 }
 
-void ReplaceLines(QPlainTextEdit& pane, const skorvik::Report& lines) {
+void ReplaceLines(QPlainTextEdit& pane, const Report& lines) {
     pane.clear();
     for (const std::string& line : lines) pane.appendPlainText(QString::fromStdString(line));
     // Show the report from its first line, caret at the start.
@@ -203,15 +204,14 @@ void TForm1::RunForecasts() {
     for (std::size_t i = 0; i < lastFiveEdits.size(); ++i)
         lastFiveTexts[i] = lastFiveEdits[i]->text().toStdString();
 
-    const skorvik::Opinion opinion =
-        skorvik::OpinionFrom(vekCheckBox1->Checked(), RadioGroup1->ItemIndex());
+    const Opinion opinion = OpinionFrom(vekCheckBox1->Checked(), RadioGroup1->ItemIndex());
 
-    ReplaceLines(*Memo2, skorvik::SeasonForecast(seasonTexts, opinion, decimalSeparator_));
-    ReplaceLines(*Memo3, skorvik::LastFiveForecast(lastFiveTexts, opinion, decimalSeparator_));
+    ReplaceLines(*Memo2, SeasonForecast(seasonTexts, opinion, decimalSeparator_));
+    ReplaceLines(*Memo3, LastFiveForecast(lastFiveTexts, opinion, decimalSeparator_));
 }
 
 void TForm1::ReadDecimalSeparator() {
-    decimalSeparator_ = skorvik::DecimalSeparatorFrom(decimalPoint_().toStdString());
+    decimalSeparator_ = DecimalSeparatorFrom(decimalPoint_().toStdString());
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -268,3 +268,5 @@ void TForm1::CentreOnScreen() {
     const int top = std::max(0, (area.height() - outer.height()) / 2);
     move(area.topLeft() + QPoint(left, top));
 }
+
+}  // namespace skorvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TEdit.h"
+#include "controls/vekCheckBox.h"
 
 #include <QMargins>
 #include <QString>
@@ -10,7 +11,9 @@
 #include <string>
 
 class QLabel;
-class TvekCheckBox;
+
+namespace skorvik {
+
 class TBevel;
 class TButton;
 class TMemo;
@@ -144,3 +147,5 @@ private:
     // The frame the window was last centred with.
     QMargins centredWithFrame_;
 };
+
+}  // namespace skorvik

@@ -32,8 +32,8 @@ class Form1Test : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
 
-    void Open(TForm1::DecimalPointSource source = TForm1::SystemDecimalPoint) {
-        form = std::make_unique<TForm1>(nullptr, std::move(source));
+    void Open(skorvik::TForm1::DecimalPointSource source = skorvik::TForm1::SystemDecimalPoint) {
+        form = std::make_unique<skorvik::TForm1>(nullptr, std::move(source));
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -63,7 +63,7 @@ protected:
         return text.isEmpty() ? QStringList{} : text.split(QLatin1Char('\n'));
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<skorvik::TForm1> form;
 };
 
 // The examples that fill every field: team A at home against team B in the

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+namespace skorvik {
 namespace {
 
 QString FromUtf8(std::string_view text) {
@@ -273,3 +274,4 @@ TEST_F(Form1WindowTest, AssistiveTechnologyReadsAPaneAsText) {
 }
 
 }  // namespace
+}  // namespace skorvik

@@ -5,7 +5,6 @@
 namespace skorvik {
 
 TBevel::TBevel(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -4,10 +4,7 @@
 
 namespace skorvik {
 
-TButton::TButton(QWidget* parent) : QPushButton(parent) {
-    setAutoDefault(false);
-    setDefault(false);
-}
+TButton::TButton(QWidget* parent) : QPushButton(parent) {}
 
 void TButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

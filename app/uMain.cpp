@@ -30,7 +30,7 @@
 namespace skorvik {
 namespace {
 
-// The pale green of the result panes, RGB(214, 233, 214).
+// The pale green of the result panes.
 constexpr QColor kPaneColour(214, 233, 214);
 
 QString FromUtf8(std::string_view text) {
@@ -70,8 +70,6 @@ void Configure(QPlainTextEdit& pane, const Form1ControlRow& row) {
     pane.setReadOnly(true);
     // Read-only panes still show a caret and let the user select and copy.
     pane.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    pane.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    pane.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane.setTabChangesFocus(true);
@@ -96,8 +94,6 @@ void Configure(TBevel& bevel, const Form1ControlRow& row) { bevel.setGeometry(Ge
 
 void Configure(TvekCheckBox& box, const Form1ControlRow& row) {
     box.setGeometry(GeometryOf(row));
-    box.SetGroupIndex(0);
-    box.SetChecked(false);
     box.SetCaption(FromUtf8(row.text));
     // The box took the window's font when it was created, before it had a
     // caption, and a caption fits only once the box is on screen: fit now,
@@ -174,8 +170,6 @@ TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
     FormCreate();
     Edit1->setFocus();
 }
-
-TForm1::~TForm1() = default;
 
 QString TForm1::SystemDecimalPoint() { return QLocale::system().decimalPoint(); }
 

@@ -35,7 +35,6 @@ public:
     // that need to change the locale while the window runs.
     explicit TForm1(QWidget* parent = nullptr,
                     DecimalPointSource decimalPoint = SystemDecimalPoint);
-    ~TForm1() override;
 
     static QString SystemDecimalPoint();
 

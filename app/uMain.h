@@ -38,9 +38,6 @@ public:
 
     static QString SystemDecimalPoint();
 
-    // The separator the next forecast writes with.
-    const std::string& DecimalSeparator() const { return decimalSeparator_; }
-
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

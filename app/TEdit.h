@@ -16,14 +16,6 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
-    // What a one-line field keeps of a pasted or dropped text.
-    static QString FirstLine(const QString& text);
-
-    // Pastes the first line of the clipboard's text at the caret, replacing
-    // the selection, as Ctrl+V, the context menu's paste and (where the
-    // desktop has one) a middle click with the primary selection do.
-    void PasteFirstLine(QClipboard::Mode mode = QClipboard::Clipboard);
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -31,6 +23,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Pastes the first line of the clipboard's text at the caret, replacing
+    // the selection, as Ctrl+V, the context menu's paste and (where the
+    // desktop has one) a middle click with the primary selection do.
+    void PasteFirstLine(QClipboard::Mode mode = QClipboard::Clipboard);
     // Makes what follows a separate step for Ctrl+Z.
     void StartUndoStep();
 };

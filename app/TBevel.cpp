@@ -2,8 +2,9 @@
 
 #include <QPainter>
 
+namespace skorvik {
+
 TBevel::TBevel(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -20,3 +21,5 @@ void TBevel::paintEvent(QPaintEvent*) {
     painter.fillRect(right, 0, 1, height(), highlight);     // right
     if (bottom > 0) painter.fillRect(1, bottom, qMax(0, right - 1), 1, highlight);  // bottom
 }
+
+}  // namespace skorvik

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace skorvik {
+
 // An etched box: a 1-pixel line in the palette's shadow colour (Dark) along
 // the top and left edges and one in its highlight colour (Light) along the
 // bottom and right edges. Two pixels thick it reads as an engraved line.
@@ -20,3 +22,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace skorvik

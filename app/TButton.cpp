@@ -2,10 +2,9 @@
 
 #include <QKeyEvent>
 
-TButton::TButton(QWidget* parent) : QPushButton(parent) {
-    setAutoDefault(false);
-    setDefault(false);
-}
+namespace skorvik {
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {}
 
 void TButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -17,3 +16,5 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     }
     QPushButton::keyPressEvent(event);
 }
+
+}  // namespace skorvik

@@ -13,7 +13,15 @@
 #include <algorithm>
 #include <limits>
 
+namespace skorvik {
 namespace {
+
+// What a one-line field keeps of a pasted or dropped text.
+QString FirstLine(const QString& text) {
+    const auto lineBreak =
+        std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return text.left(lineBreak - text.cbegin());
+}
 
 // Detaches `action` from QLineEdit's own paste slot; true if it was
 // attached, that is if it is the menu's paste entry. The toolkit connects
@@ -32,12 +40,6 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // QLineEdit stops at 32,767 characters; a one-line field here has no
     // limit of its own.
     setMaxLength(std::numeric_limits<int>::max());
-}
-
-QString TEdit::FirstLine(const QString& text) {
-    const auto lineBreak =
-        std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
-    return text.left(lineBreak - text.cbegin());
 }
 
 void TEdit::PasteFirstLine(QClipboard::Mode mode) {
@@ -114,3 +116,5 @@ void TEdit::dropEvent(QDropEvent* event) {
     event->setDropAction(trimmed.dropAction());
     event->setAccepted(trimmed.isAccepted());
 }
+
+}  // namespace skorvik

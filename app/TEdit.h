@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+namespace skorvik {
+
 // A single-line edit field: no length limit, and text with line breaks that
 // is pasted or dropped into it keeps only what comes before the first line
 // break, so one cell copied from a spreadsheet ("10" and a line end) reads
@@ -14,14 +16,6 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
-    // What a one-line field keeps of a pasted or dropped text.
-    static QString FirstLine(const QString& text);
-
-    // Pastes the first line of the clipboard's text at the caret, replacing
-    // the selection, as Ctrl+V, the context menu's paste and (where the
-    // desktop has one) a middle click with the primary selection do.
-    void PasteFirstLine(QClipboard::Mode mode = QClipboard::Clipboard);
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -29,6 +23,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Pastes the first line of the clipboard's text at the caret, replacing
+    // the selection, as Ctrl+V, the context menu's paste and (where the
+    // desktop has one) a middle click with the primary selection do.
+    void PasteFirstLine(QClipboard::Mode mode = QClipboard::Clipboard);
     // Makes what follows a separate step for Ctrl+Z.
     void StartUndoStep();
 };
+
+}  // namespace skorvik

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+namespace skorvik {
+
 // A result pane: multi-line text that the window fills and the user reads,
 // selects and copies. A class of its own so that assistive technology is
 // given the pane as read-only text alone, without the viewport and the
@@ -12,3 +14,5 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget* parent = nullptr);
 };
+
+}  // namespace skorvik

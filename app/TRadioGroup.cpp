@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+namespace skorvik {
 namespace {
 constexpr int kItemLeft = 8;
 constexpr int kFirstItemTop = 14;
@@ -34,12 +35,11 @@ protected:
 };
 }  // namespace
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {}
 
 QRadioButton* TRadioGroup::AddItem(const QString& text) {
     QRadioButton* button = new TGroupButton(text, this);
     button->setGeometry(kItemLeft, kFirstItemTop + Count() * kItemHeight, kItemWidth, kItemHeight);
-    button->setAutoExclusive(true);
     // Qt's own arrow handling goes by geometry: in one column Left and Right
     // find nothing and Down stops at the last item.
     button->installEventFilter(this);
@@ -115,3 +115,5 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
 }
+
+}  // namespace skorvik

@@ -5,6 +5,8 @@
 
 class QRadioButton;
 
+namespace skorvik {
+
 // A captioned frame holding one column of radio buttons, with the selected
 // item as an index: -1 for none, else 0 .. Count()-1.
 //
@@ -46,3 +48,5 @@ private:
 
     QList<QRadioButton*> buttons_;
 };
+
+}  // namespace skorvik

@@ -2,6 +2,7 @@
 
 #include "app/TBevel.h"
 #include "app/TMemo.h"
+#include "app/uMain.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 
+namespace skorvik {
 namespace {
 
 // The pane's text as one read-only text object. Offsets are positions in
@@ -130,14 +132,18 @@ private:
     }
 };
 
+// Qt asks by the meta-object's class name, which includes the namespace.
+template <class Widget>
+bool IsClass(const QString& className) {
+    return className == QLatin1String(Widget::staticMetaObject.className());
+}
+
 QAccessibleInterface* Form1Factory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("TForm1"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("TBevel"))
-        return new QAccessibleWidget(widget, QAccessible::Separator);
-    if (className == QLatin1String("TMemo")) return new MemoAccessible(static_cast<TMemo*>(widget));
+    if (IsClass<TForm1>(className)) return new QAccessibleWidget(widget, QAccessible::Window);
+    if (IsClass<TBevel>(className)) return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (IsClass<TMemo>(className)) return new MemoAccessible(static_cast<TMemo*>(widget));
     return nullptr;
 }
 
@@ -150,3 +156,5 @@ void InstallForm1Accessibility() {
     }();
     (void)installed;
 }
+
+}  // namespace skorvik

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace skorvik {
+
 // What assistive technology is told about the window beyond Qt's own
 // answers, so that a screen reader announces what a sighted user sees and
 // nothing else:
@@ -9,3 +11,5 @@
 //   children (Qt would list the viewport and the two hidden scroll bars).
 // Safe to call more than once; TForm1 calls it before it builds anything.
 void InstallForm1Accessibility();
+
+}  // namespace skorvik

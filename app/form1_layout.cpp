@@ -1,5 +1,6 @@
 #include "app/form1_layout.h"
 
+namespace skorvik {
 namespace {
 
 // Label14: the version text, five lines.
@@ -119,3 +120,5 @@ constexpr Form1RadioItem kRadioGroup1Items[] = {
 std::span<const Form1ControlRow> Form1Layout() { return kLayout; }
 
 std::span<const Form1RadioItem> RadioGroup1Items() { return kRadioGroup1Items; }
+
+}  // namespace skorvik

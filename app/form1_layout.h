@@ -7,12 +7,14 @@
 #include <string_view>
 #include <variant>
 
+namespace skorvik {
+
 // The window's layout as data: one row per control, in creation order. The
 // member pointer says both which member of TForm1 receives the control and
 // what kind of control it is.
 using Form1Member =
     std::variant<QLabel * TForm1::*, TEdit * TForm1::*, TMemo * TForm1::*, TButton * TForm1::*,
-                 TRadioGroup * TForm1::*, TBevel * TForm1::*, skorvik::TvekCheckBox * TForm1::*>;
+                 TRadioGroup * TForm1::*, TBevel * TForm1::*, TvekCheckBox * TForm1::*>;
 
 struct Form1Geometry {
     int left;
@@ -48,3 +50,5 @@ std::span<const Form1RadioItem> RadioGroup1Items();
 inline constexpr std::string_view kForm1Caption = "Skorvik: Прогнозирование футбольных матчей";
 inline constexpr int kForm1ClientWidth = 737;
 inline constexpr int kForm1ClientHeight = 463;
+
+}  // namespace skorvik

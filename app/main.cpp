@@ -1,3 +1,3 @@
 #include "app/run_program.h"
 
-int main(int argc, char** argv) { return RunProgram(argc, argv); }
+int main(int argc, char** argv) { return skorvik::RunProgram(argc, argv); }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+namespace skorvik {
+
 int RunMainWindow() {
     TForm1 form;
     form.show();
@@ -19,3 +21,5 @@ int RunProgram(int& argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Skorvik"));
     return RunMainWindow();
 }
+
+}  // namespace skorvik

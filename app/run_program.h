@@ -1,5 +1,7 @@
 #pragma once
 
+namespace skorvik {
+
 // Creates the window, shows it and runs the event loop until the window is
 // closed; returns the loop's exit code (0). Needs a QApplication; the window
 // is gone when it returns.
@@ -7,3 +9,5 @@ int RunMainWindow();
 
 // The whole program: the application object, then RunMainWindow.
 int RunProgram(int& argc, char** argv);
+
+}  // namespace skorvik

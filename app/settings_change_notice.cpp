@@ -2,6 +2,11 @@
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
+#endif
+
+namespace skorvik {
+
+#ifdef Q_OS_WIN
 
 bool IsSettingsChangeNotice(const QByteArray& eventType, const void* message) {
     if (eventType != "windows_generic_MSG" || message == nullptr) return false;
@@ -13,3 +18,5 @@ bool IsSettingsChangeNotice(const QByteArray& eventType, const void* message) {
 bool IsSettingsChangeNotice(const QByteArray&, const void*) { return false; }
 
 #endif
+
+}  // namespace skorvik

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace skorvik {
+
 void LoadToolkitTranslations(QCoreApplication& application) {
     auto* translator = new QTranslator(&application);
     if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -14,3 +16,5 @@ void LoadToolkitTranslations(QCoreApplication& application) {
         delete translator;
     }
 }
+
+}  // namespace skorvik

@@ -27,9 +27,10 @@
 #include <utility>
 #include <vector>
 
+namespace skorvik {
 namespace {
 
-// The pale green of the result panes, RGB(214, 233, 214).
+// The pale green of the result panes.
 constexpr QColor kPaneColour(214, 233, 214);
 
 QString FromUtf8(std::string_view text) {
@@ -69,8 +70,6 @@ void Configure(QPlainTextEdit& pane, const Form1ControlRow& row) {
     pane.setReadOnly(true);
     // Read-only panes still show a caret and let the user select and copy.
     pane.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    pane.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    pane.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane.setTabChangesFocus(true);
@@ -93,10 +92,8 @@ void Configure(TRadioGroup& group, const Form1ControlRow& row) {
 
 void Configure(TBevel& bevel, const Form1ControlRow& row) { bevel.setGeometry(GeometryOf(row)); }
 
-void Configure(skorvik::TvekCheckBox& box, const Form1ControlRow& row) {
+void Configure(TvekCheckBox& box, const Form1ControlRow& row) {
     box.setGeometry(GeometryOf(row));
-    box.SetGroupIndex(0);
-    box.SetChecked(false);
     box.SetCaption(FromUtf8(row.text));
     // The box took the window's font when it was created, before it had a
     // caption, and a caption fits only once the box is on screen: fit now,
@@ -129,7 +126,7 @@ std::vector<QWidget*> TabChain(TForm1& form) {
     return chain;
 }
 
-void ReplaceLines(QPlainTextEdit& pane, const skorvik::Report& lines) {
+void ReplaceLines(QPlainTextEdit& pane, const Report& lines) {
     pane.clear();
     for (const std::string& line : lines) pane.appendPlainText(QString::fromStdString(line));
     // Show the report from its first line, caret at the start.
@@ -167,14 +164,12 @@ TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(vekCheckBox1, &skorvik::TvekCheckBox::OnClick, this, &TForm1::vekCheckBox1Click);
+    connect(vekCheckBox1, &TvekCheckBox::OnClick, this, &TForm1::vekCheckBox1Click);
 
     ReadDecimalSeparator();
     FormCreate();
     Edit1->setFocus();
 }
-
-TForm1::~TForm1() = default;
 
 QString TForm1::SystemDecimalPoint() { return QLocale::system().decimalPoint(); }
 
@@ -203,15 +198,14 @@ void TForm1::RunForecasts() {
     for (std::size_t i = 0; i < lastFiveEdits.size(); ++i)
         lastFiveTexts[i] = lastFiveEdits[i]->text().toStdString();
 
-    const skorvik::Opinion opinion =
-        skorvik::OpinionFrom(vekCheckBox1->Checked(), RadioGroup1->ItemIndex());
+    const Opinion opinion = OpinionFrom(vekCheckBox1->Checked(), RadioGroup1->ItemIndex());
 
-    ReplaceLines(*Memo2, skorvik::SeasonForecast(seasonTexts, opinion, decimalSeparator_));
-    ReplaceLines(*Memo3, skorvik::LastFiveForecast(lastFiveTexts, opinion, decimalSeparator_));
+    ReplaceLines(*Memo2, SeasonForecast(seasonTexts, opinion, decimalSeparator_));
+    ReplaceLines(*Memo3, LastFiveForecast(lastFiveTexts, opinion, decimalSeparator_));
 }
 
 void TForm1::ReadDecimalSeparator() {
-    decimalSeparator_ = skorvik::DecimalSeparatorFrom(decimalPoint_().toStdString());
+    decimalSeparator_ = DecimalSeparatorFrom(decimalPoint_().toStdString());
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -268,3 +262,5 @@ void TForm1::CentreOnScreen() {
     const int top = std::max(0, (area.height() - outer.height()) / 2);
     move(area.topLeft() + QPoint(left, top));
 }
+
+}  // namespace skorvik

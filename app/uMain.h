@@ -10,14 +10,14 @@
 #include <string>
 
 class QLabel;
+
+namespace skorvik {
+
 class TBevel;
 class TButton;
 class TMemo;
 class TRadioGroup;
-
-namespace skorvik {
 class TvekCheckBox;
-}
 
 // The program's one window. It holds every input field, the opinion switch,
 // the who-is-stronger choice, the compute button and the two result panes;
@@ -35,12 +35,8 @@ public:
     // that need to change the locale while the window runs.
     explicit TForm1(QWidget* parent = nullptr,
                     DecimalPointSource decimalPoint = SystemDecimalPoint);
-    ~TForm1() override;
 
     static QString SystemDecimalPoint();
-
-    // The separator the next forecast writes with.
-    const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -117,7 +113,7 @@ public:
     TMemo* Memo2 = nullptr;
     TMemo* Memo3 = nullptr;
     TBevel* Bevel2 = nullptr;
-    skorvik::TvekCheckBox* vekCheckBox1 = nullptr;
+    TvekCheckBox* vekCheckBox1 = nullptr;
 
     void FormCreate();
     void Button1Click();
@@ -147,3 +143,5 @@ private:
     // The frame the window was last centred with.
     QMargins centredWithFrame_;
 };
+
+}  // namespace skorvik

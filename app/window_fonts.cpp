@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 
+namespace skorvik {
 namespace {
 
 QFont PixelFont(const QString& preferred, const QString& fallback, int pixelSize) {
@@ -24,3 +25,5 @@ QFont PaneFont() {
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }
+
+}  // namespace skorvik

@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    WatchFirstPaint([](QWidget& window) { window.close(); });
+    skorvik::WatchFirstPaint([](QWidget& window) { window.close(); });
     QWidget window;
     window.setWindowTitle(QString::fromUtf8("Skorvik: Прогнозирование футбольных матчей"));
     window.setFixedSize(737, 463);

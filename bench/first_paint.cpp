@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <utility>
 
+namespace skorvik {
 namespace {
 
 class FirstPaintWatch : public QObject {
@@ -50,3 +51,5 @@ private:
 void WatchFirstPaint(std::function<void(QWidget& window)> then) {
     qApp->installEventFilter(new FirstPaintWatch(std::move(then)));
 }
+
+}  // namespace skorvik

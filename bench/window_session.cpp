@@ -20,6 +20,7 @@
 #include "controls/vekCheckBox.h"
 #include "first_paint.h"
 
+namespace skorvik {
 namespace {
 
 // Season table: record A at home, record B away; then the two last-five grids.
@@ -56,14 +57,16 @@ bool ComputeThroughTheWindow(TForm1& form) {
 }
 
 }  // namespace
+}  // namespace skorvik
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     bool computed = false;
-    WatchFirstPaint([&computed](QWidget& window) {
-        if (auto* form = qobject_cast<TForm1*>(&window)) computed = ComputeThroughTheWindow(*form);
+    skorvik::WatchFirstPaint([&computed](QWidget& window) {
+        if (auto* form = qobject_cast<skorvik::TForm1*>(&window))
+            computed = skorvik::ComputeThroughTheWindow(*form);
         window.close();
     });
-    const int loop = RunMainWindow();
+    const int loop = skorvik::RunMainWindow();
     return loop != 0 ? loop : computed ? 0 : 1;
 }

@@ -9,6 +9,6 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    WatchFirstPaint([](QWidget& window) { window.close(); });
-    return RunMainWindow();
+    skorvik::WatchFirstPaint([](QWidget& window) { window.close(); });
+    return skorvik::RunMainWindow();
 }

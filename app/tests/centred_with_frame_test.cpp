@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+namespace skorvik {
 namespace {
 
 QPoint CentredTopLeft(const QRect& screen, const QSize& outer) {
@@ -56,3 +57,4 @@ TEST(CentredWithFrame, TheWholeWindowStandsInTheMiddleOfTheScreen) {
 }
 
 }  // namespace
+}  // namespace skorvik

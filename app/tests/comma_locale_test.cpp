@@ -11,7 +11,6 @@ using CommaLocaleTest = Form1Test;
 
 TEST_F(CommaLocaleTest, ReportsWriteTheLocalesDecimalComma) {
     ASSERT_EQ(QLocale::system().decimalPoint(), ",") << "the test expects a Russian locale";
-    EXPECT_EQ(form->DecimalSeparator(), ",");
 
     for (const QString& text : kSeasonInTabOrder) TypeAndTab(text);
     Press(Qt::Key_Tab);

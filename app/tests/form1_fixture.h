@@ -33,8 +33,8 @@ class Form1Test : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
 
-    void Open(TForm1::DecimalPointSource source = TForm1::SystemDecimalPoint) {
-        form = std::make_unique<TForm1>(nullptr, std::move(source));
+    void Open(skorvik::TForm1::DecimalPointSource source = skorvik::TForm1::SystemDecimalPoint) {
+        form = std::make_unique<skorvik::TForm1>(nullptr, std::move(source));
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -64,7 +64,7 @@ protected:
         return text.isEmpty() ? QStringList{} : text.split(QLatin1Char('\n'));
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<skorvik::TForm1> form;
 };
 
 // The shared fixed texts (test_support/fixed_texts.h) as Qt strings.

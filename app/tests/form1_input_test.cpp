@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+namespace skorvik {
 namespace {
 
 class Form1InputTest : public Form1Test {
@@ -241,3 +242,4 @@ TEST_F(Form1InputTest, ArrowKeysWalkTheGroupBothWaysAndWrap) {
 }
 
 }  // namespace
+}  // namespace skorvik

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+namespace skorvik {
 namespace {
 
 // Controls by objectName; the group's items (which have none) by their text.
@@ -199,3 +200,4 @@ TEST_F(Form1KeyboardTest, FieldsSelectAllWhenEnteredByKeyboardNotByMouse) {
 }
 
 }  // namespace
+}  // namespace skorvik

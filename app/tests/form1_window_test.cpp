@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+namespace skorvik {
 namespace {
 
 QStringList Numbered(const QString& prefix, int first, int last) {
@@ -372,3 +373,4 @@ TEST_F(Form1WindowTest, AssistiveTechnologyReadsAPaneAsText) {
 }
 
 }  // namespace
+}  // namespace skorvik

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace skorvik {
 namespace {
 
 TForm1* ShownForm() {
@@ -53,3 +54,4 @@ TEST(RunProgram, ALaterRunStartsFreshAgain) {
 }
 
 }  // namespace
+}  // namespace skorvik

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QWindow>
 
+namespace skorvik {
 namespace {
 
 class ToolkitTranslationsTest : public Form1Test {
@@ -47,3 +48,4 @@ TEST_F(ToolkitTranslationsTest, ThePanesMenuIsRussian) {
 }
 
 }  // namespace
+}  // namespace skorvik

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+namespace skorvik {
 namespace {
 
 using WideWindowFontTest = Form1Test;
@@ -38,3 +39,4 @@ TEST_F(WideWindowFontTest, TheSwitchFitsItsWholeCaption) {
 }
 
 }  // namespace
+}  // namespace skorvik

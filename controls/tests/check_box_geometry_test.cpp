@@ -2,7 +2,7 @@
 // there. Rectangles and sizes are compared as plain numbers, which GoogleTest
 // prints.
 
-#include "table_case.h"
+#include "test_support/table_case.h"
 
 #include "controls/check_box_geometry.h"
 
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GlyphBoxSizeCase{
                           "WidthAndHeightFromDifferentPictures", {30, 10}, {12, 20}, {30, 20}},
                       GlyphBoxSizeCase{"NoPictures", {0, 0}, {0, 0}, {0, 0}}),
-    test::CaseName);
+    test::CaseName());
 
 struct GlyphBoxRectCase {
     const char* name;
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LeftJustifiedAtTheRightEdge", taLeftJustify, {72, 18}, {18, 18}, {54, 0, 18, 18}},
         GlyphBoxRectCase{
             "LowControlStartsAboveTheTop", taRightJustify, {50, 10}, {18, 18}, {0, -4, 18, 18}}),
-    test::CaseName);
+    test::CaseName());
 
 struct GlyphPlaceCase {
     const char* name;
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     Header, GlyphPlaceExamples,
     ::testing::Values(GlyphPlaceCase{
         "SheetCellInATwentyFourPixelBox", QRect(0, 0, 24, 24), {18, 18}, {3, 3, 18, 18}}),
-    test::CaseName);
+    test::CaseName());
 
 struct CaptionRectCase {
     const char* name;
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Header, CaptionRectExamples,
                                              18,
                                              {50, 13},
                                              {0, 0, 52, 17}}),
-                         test::CaseName);
+                         test::CaseName());
 
 struct FittedSizeCase {
     const char* name;
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FittedSizeCase{"UserGlyphTwentyFourPixels", {24, 24}, 70, 13, {98, 24}},
                       FittedSizeCase{"NoSheetNoUserGlyph", {0, 0}, 70, 13, {74, 15}},
                       FittedSizeCase{"LargeFontEmptyCaption", {18, 18}, 0, 20, {22, 22}}),
-    test::CaseName);
+    test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

@@ -1,7 +1,7 @@
 // The worked examples of controls/check_box_rules.h, exactly as written there.
 // The same rules through the control: check_rule_test.cpp, fit_style_test.cpp.
 
-#include "table_case.h"
+#include "test_support/table_case.h"
 
 #include "controls/check_box_rules.h"
 
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRuleCase{"LatchStaysCheckedEvenWithAllUp", true, false, -1, true, false},
         CheckRuleCase{"LatchChecks", false, true, -1, false, true},
         CheckRuleCase{"GroupWithoutAllUpChecks", false, true, 3, false, true}),
-    test::CaseName);
+    test::CaseName());
 
 struct ClampStyleCase {
     const char* name;
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Header, ClampStyleExamples,
                                            ClampStyleCase{"FarPastIsTheLast", 100, 14, 14},
                                            ClampStyleCase{"NoSheetInRangeIsOne", 7, 0, 1},
                                            ClampStyleCase{"NoSheetZeroIsOne", 0, 0, 1}),
-                         test::CaseName);
+                         test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

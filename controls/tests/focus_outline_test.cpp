@@ -1,7 +1,7 @@
 // The rules of controls/focus_outline.h on small black pictures: which device
 // pixels turn white ('#'), and that drawing twice restores the picture.
 
-#include "table_case.h"
+#include "test_support/table_case.h"
 
 #include "controls/focus_outline.h"
 
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     2.0,
                     QRect(0, 0, 3, 2),
                     {"##..##", "##..##", "..##..", "..##.."}}),
-    test::CaseName);
+    test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

@@ -2,7 +2,7 @@
 // sheets of the built-in sheet's size. Loading the built-in sheet:
 // fit_style_test.cpp.
 
-#include "table_case.h"
+#include "test_support/table_case.h"
 
 #include "controls/glyph_sheet.h"
 
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     Header, StyleCountExamples,
     ::testing::Values(StyleCountCase{"BuiltInSize", QImage(1008, 18, QImage::Format_RGB32), 14},
                       StyleCountCase{"NullSheet", QImage(), 0}),
-    test::CaseName);
+    test::CaseName());
 
 struct SheetCellCase {
     const char* name;
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     GlyphState::UncheckedDisabled,
                                     {36, 0, 18, 18}},
                       SheetCellCase{"LastStyleChecked", 14, GlyphState::Checked, {954, 0, 18, 18}}),
-    test::CaseName);
+    test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

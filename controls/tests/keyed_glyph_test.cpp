@@ -1,6 +1,6 @@
 // The worked examples of controls/keyed_glyph.h, on 3x2 pictures.
 
-#include "table_case.h"
+#include "test_support/table_case.h"
 
 #include "controls/keyed_glyph.h"
 
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeyedGlyphCase{"SheetCellOnGrey", {{M, K, W}, {M, R, M}}, {{G, K, W}, {G, R, G}}},
         KeyedGlyphCase{"UserGlyphWithAWhiteKey", {{W, R, K}, {W, W, K}}, {{G, R, K}, {G, G, K}}}),
-    test::CaseName);
+    test::CaseName());
 
 }  // namespace
 }  // namespace skorvik

@@ -16,4 +16,8 @@ if(SKORVIK_SANITIZE)
         -fno-sanitize-recover=undefined,float-cast-overflow)
     add_compile_options(${SKORVIK_SANITIZER_FLAGS})
     add_link_options(${SKORVIK_SANITIZER_FLAGS})
+    # The instrumentation hides from GCC's flow analysis that a value was
+    # set (in <regex>, for one), so "may be used uninitialized" is noise here;
+    # the normal build keeps that warning.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()

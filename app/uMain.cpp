@@ -254,13 +254,19 @@ void TForm1::CentreOnScreen() {
     if (screen == nullptr) return;
     centredWithFrame_ = FrameMargins();
     // Centred on the whole screen by the window's outer size, frame and
-    // title bar included, never past its top or left edge. move() places
-    // the frame's top-left corner.
+    // title bar included, never past its top or left edge.
     const QRect area = screen->geometry();
     const QSize outer = size().grownBy(centredWithFrame_);
     const int left = std::max(0, (area.width() - outer.width()) / 2);
     const int top = std::max(0, (area.height() - outer.height()) / 2);
-    move(area.topLeft() + QPoint(left, top));
+    // The client area is placed inside that frame by the frame just read.
+    // move() would take the frame from the widget's own copy, which the
+    // toolkit refreshes only after the window's next move event: placed
+    // from an expose that brought the frame, the window landed one frame
+    // too high and left.
+    const QPoint frameTopLeft = area.topLeft() + QPoint(left, top);
+    setGeometry(
+        QRect(frameTopLeft + QPoint(centredWithFrame_.left(), centredWithFrame_.top()), size()));
 }
 
 }  // namespace skorvik

@@ -7,7 +7,7 @@
 #include "app/form1_accessible.h"
 #include "app/form1_layout.h"
 #include "app/main_icon.h"
-#include "app/settings_change_notice.h"
+#include "app/regional_settings.h"
 #include "app/window_fonts.h"
 #include "controls/vekCheckBox.h"
 #include "forecast/forecast.h"
@@ -15,7 +15,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -171,7 +170,7 @@ TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
     Edit1->setFocus();
 }
 
-QString TForm1::SystemDecimalPoint() { return QLocale::system().decimalPoint(); }
+QString TForm1::SystemDecimalPoint() { return UserDecimalPoint(); }
 
 void TForm1::FormCreate() {
     RadioGroup1->setEnabled(false);

@@ -31,8 +31,8 @@ public:
     // (possibly several characters, possibly empty).
     using DecimalPointSource = std::function<QString()>;
 
-    // The real window reads QLocale::system(); another source is for tests
-    // that need to change the locale while the window runs.
+    // The real window asks the platform (regional_settings.h); another source
+    // is for tests that need to change the locale while the window runs.
     explicit TForm1(QWidget* parent = nullptr,
                     DecimalPointSource decimalPoint = SystemDecimalPoint);
 

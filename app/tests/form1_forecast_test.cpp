@@ -8,6 +8,11 @@
 #include <QClipboard>
 #include <QRadioButton>
 
+#ifdef Q_OS_WIN
+#include <qpa/qwindowsysteminterface.h>
+#include <qt_windows.h>
+#endif
+
 namespace {
 
 QStringList Report(std::string_view first, std::string_view homePoints, std::string_view awayPoints,
@@ -159,14 +164,28 @@ TEST_F(Form1ForecastTest, TypingIntoAPaneChangesNothingButItsTextCanBeCopied) {
     EXPECT_EQ(form->Memo2->textCursor().selectedText(), "3");
 }
 
+// How the platform tells the window that the user changed the regional
+// settings: on Windows the settings-change broadcast, WM_SETTINGCHANGE,
+// handed to the window as the windows platform hands it on (the offscreen
+// platform sends none); elsewhere Qt's application-wide LocaleChange.
+void AnnounceSettingsChange(QWidget& window) {
+#ifdef Q_OS_WIN
+    MSG message = {};
+    message.message = WM_SETTINGCHANGE;
+    message.lParam = reinterpret_cast<LPARAM>(L"intl");
+    qintptr result = 0;
+    QWindowSystemInterface::handleNativeEvent(window.windowHandle(), "windows_generic_MSG",
+                                              &message, &result);
+#else
+    (void)window;
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(QApplication::instance(), &change);
+#endif
+}
+
 // A source of the locale's decimal point that the test can change while
 // the window runs, as the user would in the system settings.
 TEST_F(Form1ForecastTest, LocaleChangeTakesTheNewSeparatorForLaterPressesOnly) {
-#ifdef Q_OS_WIN
-    GTEST_SKIP() << "Qt on Windows hands no application-wide LocaleChange on to the widgets: "
-                    "the window learns of the change from WM_SETTINGCHANGE, which the offscreen "
-                    "platform never sends";
-#endif
     auto decimalPoint = std::make_shared<QString>(".");
     Open([decimalPoint] { return *decimalPoint; });
     TypeExamples();
@@ -177,8 +196,7 @@ TEST_F(Form1ForecastTest, LocaleChangeTakesTheNewSeparatorForLaterPressesOnly) {
     Compute();
     EXPECT_EQ(Lines(form->Memo2).value(0), "3 : 0   (2.843 : 0.394)")
         << "the locale is read again only when the platform announces a change";
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(QApplication::instance(), &change);
+    AnnounceSettingsChange(*form);
     EXPECT_EQ(form->Memo3->toPlainText(), lastFiveBefore) << "earlier texts stay";
 
     Compute();
@@ -187,7 +205,7 @@ TEST_F(Form1ForecastTest, LocaleChangeTakesTheNewSeparatorForLaterPressesOnly) {
 
     // A decimal point of more than one character falls back to the point.
     *decimalPoint = "<>";
-    QApplication::sendEvent(QApplication::instance(), &change);
+    AnnounceSettingsChange(*form);
     Compute();
     EXPECT_EQ(Lines(form->Memo3).value(2), ReportLine(skorvik::test::kPointsHomeLabel, "1.6"));
 }

@@ -37,8 +37,8 @@ constexpr int kBaseHeight = 16;
 
 bool ReadSizeHints(xcb_connection_t* connection, xcb_window_t window, SizeHints& hints) {
     const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
-                         0, static_cast<std::uint32_t>(hints.size()));
+        xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0,
+                         static_cast<std::uint32_t>(hints.size()));
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection, cookie, nullptr), &std::free);
     if (!reply || reply->format != 32 ||

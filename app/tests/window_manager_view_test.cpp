@@ -55,8 +55,7 @@ std::vector<xcb_atom_t> NetWmState(WId window) {
 QSize ServerSize(WId window) {
     xcb_connection_t* c = Connection();
     const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
-        xcb_get_geometry_reply(c, xcb_get_geometry(c, static_cast<xcb_window_t>(window)),
-                               nullptr),
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, static_cast<xcb_window_t>(window)), nullptr),
         &std::free);
     return reply ? QSize(reply->width, reply->height) : QSize();
 }
@@ -130,8 +129,8 @@ TEST(ContextMenuKeys, ShiftF10OpensWhatTheMenuKeyOpensInAFieldAndAPane) {
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.Button1->geometry().center());
     ASSERT_FALSE(form.Memo2->toPlainText().isEmpty());
 
-    for (QWidget* control : {static_cast<QWidget*>(form.Edit1),
-                             static_cast<QWidget*>(form.Memo2)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.Memo2)}) {
         SCOPED_TRACE(control->objectName().toStdString());
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, control->geometry().center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control; }));

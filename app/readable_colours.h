@@ -9,7 +9,7 @@ namespace skorvik {
 // relative luminance of the lighter colour and L2 of the darker, each from
 // the sRGB channels linearised. 1 for equal colours, 21 for black on white.
 //   ContrastRatio(black, white)                     == 21
-//   ContrastRatio(rgb(214, 233, 214), rgb(240, 240, 240)) ~ 1.11
+//   ContrastRatio(rgb(214, 233, 214), rgb(240, 240, 240)) ~ 1.12
 //   ContrastRatio(rgb(214, 233, 214), white)        ~ 1.27
 //   ContrastRatio(rgb(214, 233, 214), black)        ~ 16.5
 //   ContrastRatio(rgb(48, 140, 198), white)         ~ 3.69

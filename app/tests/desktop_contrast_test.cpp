@@ -97,22 +97,23 @@ TEST_F(DesktopContrast, ReportsCaretSelectionAndEveryOtherTextRead) {
 
     const QImage shot = Screenshot();
     const Measured window = Measure(shot, form->frameGeometry());
-    const bool dark = ContrastRatio(window.background, Qt::black) <
-                      ContrastRatio(window.background, Qt::white);
+    const bool dark =
+        ContrastRatio(window.background, Qt::black) < ContrastRatio(window.background, Qt::white);
     const char* desktop = std::getenv("SKORVIK_TEST_DESKTOP");
     ASSERT_NE(desktop, nullptr);
     ASSERT_EQ(dark ? "dark" : "light", std::string(desktop))
         << "the window's background is " << window.background.name().toStdString();
 
-    const Measured season = Measure(shot, Global(form->Memo2->viewport(),
-                                                 form->Memo2->viewport()->rect()));
+    const Measured season =
+        Measure(shot, Global(form->Memo2->viewport(), form->Memo2->viewport()->rect()));
     EXPECT_EQ(season.background, QColor(214, 233, 214)) << "the panes stay pale green";
     Expect("season report (Memo2)", season);
     Expect("error report (Memo3)",
            Measure(shot, Global(form->Memo3->viewport(), form->Memo3->viewport()->rect())));
     Expect("heading (Label31)", Measure(shot, Global(form->Label31, form->Label31->rect())));
     Expect("version text (Label14)", Measure(shot, Global(form->Label14, form->Label14->rect())));
-    Expect("field (Edit1)", Measure(shot, Global(form->Edit1, form->Edit1->rect().adjusted(4, 4, -4, -4))));
+    Expect("field (Edit1)",
+           Measure(shot, Global(form->Edit1, form->Edit1->rect().adjusted(4, 4, -4, -4))));
     Expect("button (Button1)",
            Measure(shot, Global(form->Button1, form->Button1->rect().adjusted(8, 6, -8, -6))));
     QWidget* box = form->vekCheckBox1;
@@ -120,8 +121,7 @@ TEST_F(DesktopContrast, ReportsCaretSelectionAndEveryOtherTextRead) {
            Measure(shot, Global(box, QRect(22, 0, box->width() - 22, box->height()))));
 
     // The caret on the report's empty second line, where nothing else is.
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-                      form->Memo2->geometry().center());
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->Memo2->geometry().center());
     ASSERT_EQ(QApplication::focusWidget(), form->Memo2);
     Key(Qt::Key_Home, Qt::ControlModifier);
     Key(Qt::Key_Down);
@@ -137,7 +137,8 @@ TEST_F(DesktopContrast, ReportsCaretSelectionAndEveryOtherTextRead) {
     const QRect end = form->Memo2->cursorRect();
     const QRect selected(start.left() + 1, start.top(), end.left() - start.left() - 1,
                          start.height());
-    Expect("selected text (Memo2)", Measure(Screenshot(), Global(form->Memo2->viewport(), selected)));
+    Expect("selected text (Memo2)",
+           Measure(Screenshot(), Global(form->Memo2->viewport(), selected)));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/TEdit.h"
 
+#include "app/context_menu_key.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -64,6 +66,11 @@ void TEdit::StartUndoStep() {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (IsContextMenuShortcut(*event)) {
+        OpenContextMenuAtCaret(*this);
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         // Ctrl+Shift+Insert pastes the primary selection where there is one.
         const bool selection = event->key() == Qt::Key_Insert &&

@@ -9,7 +9,8 @@ namespace skorvik {
 // is pasted or dropped into it keeps only what comes before the first line
 // break, so one cell copied from a spreadsheet ("10" and a line end) reads
 // as 10. Tabs and every other character stay as they are. Typing, undo and
-// everything else are QLineEdit's own.
+// everything else are QLineEdit's own. Shift+F10 opens the context menu,
+// as the Menu key does.
 class TEdit : public QLineEdit {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include "app/TButton.h"
 #include "app/TMemo.h"
 #include "app/TRadioGroup.h"
+#include "app/fixed_size_hints.h"
 #include "app/form1_accessible.h"
 #include "app/form1_layout.h"
 #include "app/main_icon.h"
@@ -60,12 +61,10 @@ void Configure(TEdit& edit, const Form1ControlRow& row) {
     edit.setGeometry(GeometryOf(row));
 }
 
-void Configure(QPlainTextEdit& pane, const Form1ControlRow& row) {
+void Configure(TMemo& pane, const Form1ControlRow& row) {
     pane.setGeometry(GeometryOf(row));
     pane.setFont(PaneFont());
-    QPalette palette = pane.palette();
-    palette.setColor(QPalette::Base, kPaneColour);
-    pane.setPalette(palette);
+    pane.SetBackground(kPaneColour);
     pane.setReadOnly(true);
     // Read-only panes still show a caret and let the user select and copy.
     pane.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -215,6 +214,14 @@ void TForm1::changeEvent(QEvent* event) {
 bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
     if (IsSettingsChangeNotice(eventType, message)) ReadDecimalSeparator();
     return QWidget::nativeEvent(eventType, message, result);
+}
+
+void TForm1::setVisible(bool visible) {
+    if (!visible || isVisible()) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    MapWithFixedSizeHints(*this, [this] { QWidget::setVisible(true); });
 }
 
 void TForm1::showEvent(QShowEvent* event) {

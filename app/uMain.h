@@ -123,6 +123,10 @@ public:
     // Memo3, each replacing its pane as a whole.
     void RunForecasts();
 
+    // Shows the window with size hints of a fixed-size window alone
+    // (fixed_size_hints.h); hiding is the toolkit's own.
+    void setVisible(bool visible) override;
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

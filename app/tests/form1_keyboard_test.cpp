@@ -6,6 +6,7 @@
 #include "app/tests/form1_fixture.h"
 #include "controls/vekCheckBox.h"
 
+#include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -197,6 +198,81 @@ TEST_F(Form1KeyboardTest, FieldsSelectAllWhenEnteredByKeyboardNotByMouse) {
     QTest::mouseClick(form->Edit2, Qt::LeftButton, {}, QPoint(30, 10));
     ASSERT_EQ(Focused(), form->Edit2);
     EXPECT_EQ(form->Edit2->selectedText(), "");
+}
+
+// The menu that is open, or none once `timeoutMs` has passed.
+QMenu* OpenMenu(int timeoutMs = 5000) {
+    QMenu* menu = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        },
+        timeoutMs);
+    return menu;
+}
+
+QStringList Entries(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator()) texts << action->text();
+    return texts;
+}
+
+// Closes `menu` with Escape, as the user would.
+void Close(QMenu* menu) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+}
+
+// The toolkit's Menu key opens a control's context menu at the centre of its
+// caret. The offscreen platform has no Menu key of its own, so a right click
+// at that point stands in for its entries; the text pane opens a menu asked
+// for from the keyboard one pixel right of and below the point it is given.
+// (app_context_menu_keys_test compares with the Menu key itself on X11.)
+TEST_F(Form1KeyboardTest, ShiftF10OpensTheContextMenuAtTheCaretInFieldsAndPanes) {
+    QTest::keyClick(form->windowHandle(), '1');
+    QTest::keyClick(form->windowHandle(), '8');
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->Button1->geometry().center());
+    ASSERT_FALSE(form->Memo2->toPlainText().isEmpty());
+
+    for (QWidget* control :
+         {static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->Memo2)}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, control->geometry().center());
+        ASSERT_EQ(Focused(), control);
+        // Two characters in, so that "at the caret" means something, and
+        // far enough from the screen's edge for the menu to open there.
+        QTest::keyClick(form->windowHandle(), Qt::Key_Home);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Right);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Right);
+        const QRect caret = control->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        ASSERT_GT(caret.center().x(), 8);
+
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
+                          control->mapTo(form.get(), caret.center()));
+        QMenu* atCaret = OpenMenu();
+        ASSERT_NE(atCaret, nullptr);
+        const QStringList entries = Entries(*atCaret);
+        Close(atCaret);
+        ASSERT_EQ(control->inputMethodQuery(Qt::ImCursorRectangle).toRect(), caret);
+
+        QTest::keyClick(form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QMenu* byKey = OpenMenu();
+        ASSERT_NE(byKey, nullptr) << "Shift+F10 opens a menu";
+        EXPECT_EQ(Entries(*byKey), entries);
+        const QPoint offset = byKey->pos() - control->mapToGlobal(caret.center());
+        EXPECT_TRUE(offset == QPoint(0, 0) || offset == QPoint(1, 1))
+            << offset.x() << ", " << offset.y();
+        Close(byKey);
+        EXPECT_EQ(Focused(), control);
+    }
+
+    // F10 alone and Ctrl+Shift+F10 are other keys.
+    QTest::keyClick(form->windowHandle(), Qt::Key_F10);
+    QTest::keyClick(form->windowHandle(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(OpenMenu(200), nullptr);
 }
 
 }  // namespace

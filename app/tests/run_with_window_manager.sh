@@ -2,11 +2,12 @@
 # Runs a test program on a virtual X display under a window manager, so its
 # window gets the frame and title bar a desktop gives it.
 #   run_with_window_manager.sh PROJECT_ROOT PROGRAM [ARGUMENTS...]
+# SKORVIK_TEST_SCREEN sets the screen (default 1280x1024x24).
 set -euo pipefail
 root=$1
 shift
 . "$root/scripts/lib/virtual-display.sh"
-start_virtual_display 1280x1024x24
+start_virtual_display "${SKORVIK_TEST_SCREEN:-1280x1024x24}"
 
 # A window manager that lost a race at start-up is started again.
 for _ in 1 2 3; do

@@ -1,7 +1,8 @@
 // Run on an X display (run_with_window_manager.sh) under one desktop's
 // colours, set by the environment ctest gives each run: the default, GTK's
-// Adwaita:dark, HighContrast and HighContrastInverse through Qt's GTK theme,
-// and a dark qt6ct palette. SKORVIK_TEST_DESKTOP says whether the desktop
+// Adwaita:dark, HighContrast and HighContrastInverse through Qt's GTK theme
+// (GTK 3 names the inverse HighContrast:dark and falls back to the default
+// under its old name), and a dark qt6ct palette. SKORVIK_TEST_DESKTOP says whether the desktop
 // is "dark" or "light", so a theme that failed to load cannot pass for it.
 // The forecasts are typed through the window, then the X server's picture
 // of each text is measured: its background (the commonest colour) against

@@ -4,8 +4,13 @@
 # - qt6-qpa-plugins: the platform plugins (xcb, wayland) Qt needs to open a window;
 # - fonts-liberation: the proportional and fixed-pitch faces the window falls
 #   back on; the result panes rely on the fixed pitch;
-# - qt6-translations-l10n: the toolkit's own texts (the fields' and panes'
-#   context menus) in the user's language.
+# - qt6-translations-l10n, recommended: the toolkit's own texts (the fields'
+#   and panes' context menus) in the user's language. Without them those
+#   menus are in English, so it is recommended, as Debian's own Qt core
+#   library recommends it, and apt installs it by default. A Depends would
+#   also make the arm64 package uninstallable on an amd64 machine with arm64
+#   added (as CI installs it): the package is Architecture: all without
+#   Multi-Arch: foreign, so it satisfies only the machine's own architecture.
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
@@ -22,7 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SKORVIK_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "Skorvik is a small desktop program that forecasts the final score of one

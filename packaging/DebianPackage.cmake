@@ -30,6 +30,30 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# A cross build (arm64 on an amd64 machine) is packaged for the target's
+# architecture, whose name dpkg-architecture gives for the toolchain's
+# multiarch triple; cpack itself would name the machine's. dpkg-shlibdeps,
+# which cpack runs, then reads the dependencies from that architecture's
+# libraries (multiarch copies beside the machine's own).
+if(CMAKE_CROSSCOMPILING AND CMAKE_LIBRARY_ARCHITECTURE)
+    find_program(DPKG_ARCHITECTURE dpkg-architecture)
+    if(DPKG_ARCHITECTURE)
+        execute_process(
+            COMMAND "${DPKG_ARCHITECTURE}" -t${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+            OUTPUT_VARIABLE skorvik_deb_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    endif()
+    if(NOT skorvik_deb_arch)
+        message(WARNING "dpkg-architecture (dpkg-dev) did not name the Debian architecture "
+                        "of ${CMAKE_LIBRARY_ARCHITECTURE}: cpack -G DEB would package for this "
+                        "machine's")
+    else()
+        set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${skorvik_deb_arch}")
+        configure_file("${CMAKE_CURRENT_LIST_DIR}/cross_package_settings.cmake.in"
+                       "${CMAKE_CURRENT_BINARY_DIR}/cross_package_settings.cmake" @ONLY)
+        set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_BINARY_DIR}/cross_package_settings.cmake")
+    endif()
+endif()
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "Skorvik is a small desktop program that forecasts the final score of one
 football match. Type each team's season record and the scores of each

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The forecast engine and its tests cross-built for two more platforms and run
-# there through an emulator, so the forecasts are shown to give the same
-# results where the C++ long double is not the x87 format:
-#   - 64-bit ARM Linux: Debian's g++-aarch64-linux-gnu with arm64 libraries
-#     (GoogleTest, MPFR) through multiarch, run under qemu-user;
+# Skorvik cross-built for two more platforms and tested there through an
+# emulator, so the forecasts are shown to give the same results where the
+# C++ long double is not the x87 format:
+#   - 64-bit ARM Linux: the whole program, its tests and its Debian package,
+#     by scripts/ci-arm64.sh (Debian's g++-aarch64-linux-gnu with arm64 Qt,
+#     GoogleTest and MPFR through multiarch, run under qemu-user);
 #   - 64-bit Windows: mingw-w64 with GoogleTest built from Debian's sources,
 #     run under wine (no MPFR there: its reference tests are not built).
-# Installs what is missing first (scripts/cross/packages.txt and the arm64
-# libraries). Build folders: $SKORVIK_CROSS_DIR (default build-cross/)/aarch64
+# Installs what is missing first (scripts/cross/packages.txt; ci-arm64.sh its
+# own list). Build folders: $SKORVIK_CROSS_DIR (default build-cross/)/aarch64
 # and /windows.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -15,26 +16,6 @@ builds=${SKORVIK_CROSS_DIR:-$root/build-cross}
 jobs=$(nproc)
 
 "$root/scripts/install-deps.sh" "$root/scripts/cross/packages.txt"
-
-# The arm64 libraries: the machine must first accept arm64 packages.
-arm64_packages=(libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)
-missing=()
-for pkg in "${arm64_packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
-    [ "$status" = "installed" ] || missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=1200)
-    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-        "${sudo[@]}" dpkg --add-architecture arm64
-    fi
-    echo "ci-cross: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    "${apt[@]}" update -qq
-    "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
-fi
 
 # configure_build_test NAME TOOLCHAIN: the engine alone, built and tested.
 configure_build_test() {
@@ -46,7 +27,7 @@ configure_build_test() {
 }
 
 echo "ci-cross: 64-bit ARM Linux under qemu-user"
-configure_build_test aarch64 aarch64-linux-gnu
+SKORVIK_CROSS_DIR=$builds "$root/scripts/ci-arm64.sh"
 
 echo "ci-cross: 64-bit Windows under wine"
 # A wine prefix of the build's own, made before the tests start their clocks.

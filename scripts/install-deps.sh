@@ -6,6 +6,10 @@
 #   install-deps.sh              every list
 #   install-deps.sh build fonts  only scripts/packages/build.txt and fonts.txt
 #   install-deps.sh path/to.txt  a list kept elsewhere (a name with a slash)
+#
+# A name may carry an architecture (qt6-base-dev:arm64): that copy is
+# installed beside this machine's own through multiarch, and the machine is
+# first told to accept packages of that architecture.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -59,5 +63,14 @@ echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 # Another installer may hold the package database for a while; wait for it.
 apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=1200)
+for pkg in "${missing[@]}"; do
+    [[ $pkg == *:* ]] || continue
+    arch=${pkg#*:}
+    if [ "$arch" != "$native" ] && [ "$arch" != all ] &&
+        ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+        echo "install-deps: accepting packages for $arch"
+        "${sudo[@]}" dpkg --add-architecture "$arch"
+    fi
+done
 "${apt[@]}" update -qq
 "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,12 +1,15 @@
-# Installs the build into an empty prefix and checks what a user's system
-# would get: exactly the expected files, icons whose pixel size matches
-# their theme folder, and a menu entry and AppStream component that point
-# at each other, at the installed icon and at the installed program.
+# Checks what a user's system gets from an install: exactly the expected
+# files, icons whose pixel size matches their theme folder, and a menu entry
+# and AppStream component that point at each other, at the installed icon
+# and at the installed program.
 #
-# cmake -DBUILD_DIR=<build> -DPREFIX=<empty dir> -DAPP_ID=<id>
+# cmake [-DBUILD_DIR=<build>] -DPREFIX=<dir> -DAPP_ID=<id>
 #       -DICON_SIZES=<16,32,...> -DVERSION=<x.y.z> -P check_install.cmake
+#
+# With BUILD_DIR the build is first installed into PREFIX, emptied before;
+# without it PREFIX is checked as it is (a package's tree, unpacked).
 
-foreach(var IN ITEMS BUILD_DIR PREFIX APP_ID ICON_SIZES VERSION)
+foreach(var IN ITEMS PREFIX APP_ID ICON_SIZES VERSION)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "check_install: -D${var}= is required")
     endif()
@@ -19,12 +22,14 @@ macro(problem text)
     string(APPEND problems "  - ${text}\n")
 endmacro()
 
-file(REMOVE_RECURSE "${PREFIX}")
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}")
+if(DEFINED BUILD_DIR)
+    file(REMOVE_RECURSE "${PREFIX}")
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}")
+    endif()
 endif()
 
 # The whole installed tree, nothing more and nothing less.

@@ -1,0 +1,145 @@
+# shellcheck shell=bash
+# Sourced by the scripts that build Skorvik's Debian package and check it as a
+# user meets it (ci-package.sh for this machine's architecture, ci-arm64.sh
+# for arm64). The caller sets $job (the name its messages start with) and
+# $root (the project's folder). In order:
+#
+#   build_debian_package BUILD ARCH   cpack in BUILD; sets $deb to the one
+#                                     skorvik_<version>_<ARCH>.deb there
+#   check_package_relation FIELD NAME...
+#                                     its FIELD (Depends, Recommends) names
+#                                     each of these packages
+#   lintian_package                   lintian finds no error
+#   check_package_tree BUILD          the files it installs, unpacked and
+#                                     checked as the build's install is
+#   install_package [APT OPTION...]   apt installs it; dpkg lists its version
+#   start_and_close_program [LAUNCHER...]
+#                                     the installed program, started on a
+#                                     virtual display with a window manager
+#                                     (through LAUNCHER, an emulator, if
+#                                     given), shows its window, is closed as a
+#                                     user closes it and ends with exit code 0
+#
+# Needs root or sudo for apt-get; the tools come from scripts/packages/
+# ship.txt and desktop.txt.
+
+program=/usr/bin/skorvik
+title=Skorvik            # the main window's title starts with this
+start_timeout=${start_timeout:-30}   # seconds for the window to appear
+close_timeout=${close_timeout:-15}   # seconds for the program to end once asked to close
+
+say() { echo "$job: $*"; }
+fail() { echo "$job: FAILED: $*" >&2; exit 1; }
+
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=1200)
+
+build_debian_package() {
+    local build=$1 arch=$2 debs
+    rm -f "$build"/skorvik_*.deb
+    (cd "$build" && cpack -G DEB)
+    debs=("$build"/skorvik_*_"$arch".deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one skorvik_<version>_$arch.deb in $build"
+    deb=${debs[0]}
+    say "built $(basename "$deb")"
+    [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package's Architecture is not $arch"
+}
+
+check_package_relation() {
+    local field=$1 named needed
+    shift
+    named=$(dpkg-deb -f "$deb" "$field")
+    say "$field: $named"
+    for needed in "$@"; do
+        [[ ", $named," == *", $needed"[\ ,]* ]] || fail "the package's $field does not name $needed"
+    done
+}
+
+lintian_package() {
+    local report status=0
+    say "lintian"
+    report=$(lintian --fail-on error --display-info "$deb" 2>&1) || status=$?
+    # lintian's note about running as root says nothing about the package.
+    grep -v '^running with root privileges' <<<"$report" || true
+    [ "$status" -eq 0 ] || fail "lintian reports errors"
+}
+
+# The unpacked tree must hold exactly what the build installs (program, menu
+# entry, icons, AppStream metadata, both manual pages, copyright and
+# changelog), and the program must be built for the package's architecture.
+check_package_tree() {
+    local build=$1 tree machine wanted
+    tree=$(mktemp -d)
+    dpkg-deb -x "$deb" "$tree"
+    if ! cmake -DPREFIX="$tree/usr" -P "$build/packaging/check_package_tree.cmake"; then
+        rm -rf "$tree"
+        fail "the package's files are not the program's"
+    fi
+    machine=$(LC_ALL=C readelf -h "$tree$program" | sed -n 's/^ *Machine: *//p')
+    rm -rf "$tree"
+    case $(dpkg-deb -f "$deb" Architecture) in
+        amd64) wanted="Advanced Micro Devices X86-64" ;;
+        arm64) wanted=AArch64 ;;
+        *) wanted=$machine ;;
+    esac
+    [ "$machine" = "$wanted" ] || fail "$program in the package is built for $machine"
+    say "contents as the build installs them; $program built for $machine"
+}
+
+install_package() {
+    export DEBIAN_FRONTEND=noninteractive
+    local name
+    name=$(dpkg-deb -f "$deb" Package):$(dpkg-deb -f "$deb" Architecture)
+    if ! "${apt[@]}" install -y -q --reinstall "$@" "$deb"; then
+        say "apt-get install failed; refreshing the package lists and trying again"
+        "${apt[@]}" update -qq
+        "${apt[@]}" install -y -q --reinstall "$@" "$deb"
+    fi
+    [ "$(dpkg-query -W -f='${db:Status-Status} ${Version}' "$name" 2>/dev/null)" = \
+        "installed $(dpkg-deb -f "$deb" Version)" ] ||
+        fail "dpkg does not list the built version of $name as installed"
+    [ -x "$program" ] || fail "$program is not installed"
+}
+
+start_and_close_program() {
+    . "$root/scripts/lib/virtual-display.sh"
+    start_virtual_display 1280x1024x24 || fail "Xvfb did not start"
+    say "virtual display $DISPLAY"
+
+    jwm >"$work/wm.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    wmctrl -m >/dev/null 2>&1 || { cat "$work/wm.log" >&2; fail "the window manager did not start"; }
+
+    # A session's private runtime folder, as a desktop login provides one.
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+    QT_QPA_PLATFORM=xcb "$@" "$program" >"$work/skorvik.log" 2>&1 &
+    local app=$! window status=0
+    pids+=("$app")
+
+    window=$(timeout "$start_timeout" xdotool search --sync --onlyvisible --name "^$title" | head -n 1) || true
+    if [ -z "$window" ]; then
+        cat "$work/skorvik.log" >&2
+        fail "no window named $title appeared within ${start_timeout}s"
+    fi
+    say "window $window: $(xdotool getwindowname "$window")"
+
+    # Ask the window manager to close it, as its close button does; the
+    # program receives WM_DELETE_WINDOW.
+    wmctrl -i -c "$(printf '0x%x' "$window")"
+
+    for _ in $(seq $((close_timeout * 10))); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$app" 2>/dev/null; then
+        cat "$work/skorvik.log" >&2
+        fail "the program did not end within ${close_timeout}s of the close request"
+    fi
+    wait "$app" || status=$?
+    cat "$work/skorvik.log"
+    [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+    say "the installed program started, showed its window and ended with exit code 0"
+}

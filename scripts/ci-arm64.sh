@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Skorvik for 64-bit ARM Linux, cross-built on this machine and tried under
-# qemu-user, as CI does (scripts/ci-cross.sh runs it):
+# qemu-user, as CI does:
 #   - the program, the switch, the art generators and every test, built with
 #     Debian's g++-aarch64-linux-gnu against Debian's arm64 Qt through
 #     multiarch (moc, uic and rcc are the host's), Release without debug

@@ -1,66 +1,59 @@
 #!/usr/bin/env bash
-# Builds a static Qt for 64-bit Windows (mingw-w64, posix threads) from
-# Debian's own qt6-base source package, with only what Skorvik uses: Core,
-# Gui, Widgets and Test, the windows platform plugin and the windowsvista
-# style. The code generators (moc, uic, rcc) come from Debian's Qt of the
-# same version, so nothing runs under wine while building.
+# Builds the static Qt for 64-bit Windows (mingw-w64, posix threads) from
+# Debian's own qt6-base source package, with only what Skorvik uses (see
+# qt-static.sh). The code generators (moc, uic, rcc) come from Debian's Qt of
+# the same version, so nothing runs under wine while building.
 #
-#   scripts/windows/build-qt.sh [work folder]     (default: build-windows)
+#   scripts/windows/build-qt.sh [--fetch-only]
 #
-# Result: <work folder>/qt-static, for CMAKE_PREFIX_PATH. About 40 minutes
-# on two cores; a finished install is kept and not rebuilt.
+# Prints the install folder on its last line. A finished install of the same
+# key is reused (qt-static.sh); --fetch-only installs the packages and fetches
+# the sources (everything that needs apt) and stops there, so the build
+# itself can run beside other apt users. About 30 minutes on two idle cores.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-work=${1:-$root/build-windows}
-prefix=$work/qt-static
 jobs=${JOBS:-$(nproc)}
+. "$here/qt-static.sh"
 
-if [ -f "$prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
-    echo "build-qt: $prefix is already built"
+"$root/scripts/install-deps.sh" "$here/packages.txt" >&2
+prefix=$(qt_static_prefix)
+if qt_static_ready "$prefix"; then
+    echo "build-qt: $prefix is already built" >&2
+    echo "$prefix"
     exit 0
 fi
 
-"$here/fetch-qt-source.sh" "$work"
+# Sources and build tree beside the install; removed once it is finished.
+work=$prefix.work
+"$here/fetch-qt-source.sh" "$work" "$(qt_static_version)" >&2
+[ "${1:-}" = --fetch-only ] && exit 0
 src=$(ls -d "$work"/src/qt6-base-*/ | head -n 1)
 src=${src%/}
 
 # Our own small fixes to the source, applied once.
 for fix in "$here"/qt-*.patch; do
-    [ -f "$fix" ] || continue
     stamp=$src/.applied-$(basename "$fix")
     [ -f "$stamp" ] && continue
-    patch -d "$src" -p1 --forward < "$fix"
+    patch -d "$src" -p1 --forward <"$fix" >&2
     touch "$stamp"
 done
 
-build=$work/qt-build
+build=$work/build
 mkdir -p "$build"
 cd "$build"
-# Left out: modules the program does not use, and Gui and Widgets parts it
-# does not show, which roughly halves the build. Tablet input is left out
-# because Debian's source lacks the bundled tablet header it needs.
-unused_features=(
-    network sql printsupport concurrent xml vulkan tabletevent direct2d
-    pdf textodfwriter movie
-    graphicsview mdiarea filedialog fontdialog colordialog wizard calendarwidget
-    datetimeedit columnview undoview inputdialog progressdialog errormessage
-)
 if [ ! -f build.ninja ]; then
-    "$src/configure" \
-        -prefix "$prefix" \
-        -release -static -optimize-size \
-        -xplatform win32-g++ \
-        -qt-host-path /usr \
-        -nomake examples -nomake tests \
-        -no-opengl -no-dbus -no-icu -no-zstd -no-openssl \
-        -no-libjpeg -qt-libpng -qt-zlib -qt-pcre -qt-freetype -qt-harfbuzz \
-        "${unused_features[@]/#/-no-feature-}" \
+    "$src/configure" -prefix "$prefix" "${qt_configure_options[@]}" \
         -- -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/x86_64-w64-mingw32.cmake" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+        -DCMAKE_TOOLCHAIN_FILE="$qt_static_toolchain" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2
 fi
-nice -n 5 cmake --build . --parallel "$jobs"
-cmake --install .
-echo "build-qt: installed to $prefix"
+cmake --build . --parallel "$jobs" >&2
+rm -rf "$prefix"
+cmake --install . >&2
+touch "$prefix/.skorvik-complete"
+cd /
+rm -rf "$work"
+echo "build-qt: installed to $prefix" >&2
+echo "$prefix"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds Skorvik for 64-bit Windows on this Debian machine: the static Qt
-# first (scripts/windows/build-qt.sh, kept once built), then skorvik.exe with
-# its icon and version block, the tests, and the package
-# skorvik-<version>-win64.zip.
+# first (build-qt.sh, kept between runs), then skorvik.exe with its icon and
+# version block, the tests, the package skorvik-<version>-win64.zip and the
+# installer skorvik-<version>-win64.msi.
 #
 #   scripts/windows/build.sh [work folder]        (default: build-windows)
 #
-# Results: <work>/skorvik/skorvik.exe and <work>/skorvik/skorvik-*-win64.zip.
+# Results: <work>/skorvik/app/skorvik.exe, <work>/skorvik/skorvik-*-win64.zip
+# and <work>/skorvik/skorvik-*-win64.msi.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -15,15 +16,16 @@ work=${1:-$root/build-windows}
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 
-"$here/build-qt.sh" "$work"
+qt=$("$here/build-qt.sh" | tail -n 1)
 
 build=$work/skorvik
 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/x86_64-w64-mingw32.cmake" \
-    -DCMAKE_PREFIX_PATH="$work/qt-static" \
+    -DCMAKE_PREFIX_PATH="$qt" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release
 nice -n 5 cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
+cmake --build "$build" --target msi
 (cd "$build" && cpack)
-ls -l "$build"/skorvik.exe "$build"/skorvik-*-win64.zip
+ls -l "$build"/app/skorvik.exe "$build"/skorvik-*-win64.zip "$build"/skorvik-*-win64.msi

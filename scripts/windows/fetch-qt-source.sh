@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Fetches Debian's qt6-base source package into build-windows/src, adding a
-# deb-src entry derived from the machine's own apt sources when there is none.
+# Fetches Debian's qt6-base source package of the given version into
+# <work folder>/src, adding a deb-src entry derived from the machine's own apt
+# sources when there is none.
 #
-#   scripts/windows/fetch-qt-source.sh [work folder]
+#   scripts/windows/fetch-qt-source.sh <work folder> <version>
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root=$(cd "$here/../.." && pwd)
-work=${1:-$root/build-windows}
+work=$1
+version=$2
 
-"$root/scripts/install-deps.sh" "$here/packages.txt"
+if ls -d "$work"/src/qt6-base-*/ >/dev/null 2>&1; then
+    exit 0
+fi
 
 src_list=/etc/apt/sources.list.d/skorvik-deb-src.sources
 if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
@@ -22,7 +25,5 @@ fi
 
 mkdir -p "$work/src"
 cd "$work/src"
-if ! ls -d qt6-base-*/ >/dev/null 2>&1; then
-    apt-get source qt6-base
-fi
+apt-get source "qt6-base=$version"
 ls -d "$work"/src/qt6-base-*/

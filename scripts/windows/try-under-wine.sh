@@ -1,80 +1,167 @@
 #!/usr/bin/env bash
-# Uses skorvik.exe under wine the way a person would: on a virtual display
-# with a window manager, finds the window, types the season example and the
-# last-five example with real key presses, presses "Вычислить", saves a
-# screenshot, closes the window through the window manager and checks that
-# the program ended with exit code 0. Fails when the window does not appear,
-# when pressing "Вычислить" changes nothing on screen, or on any other exit.
+# Uses skorvik.exe under wine the way a person would, on a virtual display
+# with a window manager, and reads what the program wrote out of its own
+# window. Twice, with the point and then the comma as the decimal separator
+# of the user's regional settings (set before the program starts):
+#   1. types the season and the last-five examples with real key presses,
+#      presses "Вычислить" and copies both panes through the clipboard
+#      (Tab to the pane, Ctrl+A, Ctrl+C), comparing each with its report
+#      byte for byte;
+#   2. types "1,5" into the first field, presses "Вычислить" again: the
+#      season pane holds the error report, the last-five pane its report;
+#   3. closes the window through the window manager: exit code 0.
+# The first session's reports are saved as a screenshot.
 #
 #   scripts/windows/try-under-wine.sh [skorvik.exe] [screenshot.png]
 #
-# The wine prefix is the one of the tests, in build-windows/wine (WINE_WORK
-# names another work folder).
-#
-# The pane texts themselves are checked by the program's tests (run under
-# wine too by scripts/windows/test.sh).
+# Its wine prefix is kept in build-windows/try (WINE_WORK names another work
+# folder). Every wait is bounded; a failure prints the program's log.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-exe=$(realpath "${1:-$root/build-windows/skorvik/skorvik.exe}")
-out=${2:-$root/build-windows/screenshot-windows.png}
+exe=$(realpath "${1:-$root/build-windows/skorvik/app/skorvik.exe}")
+screenshot=${2:-$root/build-windows/screenshot-windows.png}
 [ -f "$exe" ] || { echo "try-under-wine: no $exe (run scripts/windows/build.sh)" >&2; exit 1; }
 
 . "$here/wine-env.sh"
 . "$root/scripts/lib/virtual-display.sh"
-start_virtual_display 1024x768x24
-wine_env "${WINE_WORK:-$root/build-windows}"
+
+say() { echo "try-under-wine: $*"; }
+fail() {
+    echo "try-under-wine: FAILED: $*" >&2
+    [ -s "$work/skorvik.log" ] && { echo "--- the program's log:" >&2; cat "$work/skorvik.log" >&2; }
+    exit 1
+}
+
+start_virtual_display 1024x768x24 || exit 1
+wine_env "${WINE_WORK:-$root/build-windows}/try"
 unset QT_QPA_FONTDIR QT_QPA_PLATFORM   # the real windows platform, wine's fonts
 
 jwm >"$work/jwm.log" 2>&1 &
 pids+=($!)
-sleep 1
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || { cat "$work/jwm.log" >&2; fail "the window manager did not start"; }
 
-wine "$exe" >"$work/skorvik.log" 2>&1 &
-program=$!
-pids+=($program)
+# --- what the panes must hold -------------------------------------------------
+# wine hands a pane's text to X with LF line ends and no final newline.
+report() {  # first line, points per game home and away, chances home and away
+    printf '%s\n\n%s\n%s\n%s\n%s' "$1" \
+        "Очки за игру       хозяева: $2" \
+        "                     гости: $3" \
+        "Шанс на победу     хозяева: $4%" \
+        "                     гости: $5%"
+}
+error_report=$'Не все поля корректно заполнены!\n\nДолжны быть только целые числа без запятых, пробелов и букв!'
 
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Skorvik' | head -n 1) || {
-    echo "try-under-wine: the window did not appear" >&2; cat "$work/skorvik.log" >&2; exit 1; }
-echo "try-under-wine: window $window: $(xdotool getwindowname "$window")"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-sleep 1
-
-# The focus starts in the home team's games field; Tab walks the season table
-# column by column (home, then away), then the compute button, then the two
-# last-five grids row by row (team's goals, then the opponent's).
+# The worked example in tab order: the season table column by column (home,
+# then away), then the two last-five grids row by row (the team's goals,
+# then its opponent's).
 season=(10 10  6 3  2 3  2 4  18 12  9 15)
 last_five=(2 1  0 0  3 1  1 2  1 1    0 1  1 1  2 0  0 2  1 3)
-for value in "${season[@]}"; do
-    xdotool type --delay 40 "$value"
-    xdotool key --delay 40 Tab
-done
-xdotool key Tab                      # past the compute button
-for i in "${!last_five[@]}"; do
-    [ "$i" -eq 0 ] || xdotool key --delay 40 Tab
-    xdotool type --delay 40 "${last_five[$i]}"
-done
-sleep 0.5
-import -window "$window" "$work/before.png"
-# Back past the other nineteen grid fields to the compute button; press it.
-for _ in "${last_five[@]}"; do xdotool key --delay 40 shift+Tab; done
-xdotool key space
-sleep 2
-import -window "$window" "$out"
 
-changed=$(compare -metric AE "$work/before.png" "$out" null: 2>&1 || true)
-echo "try-under-wine: pixels changed by pressing \"Вычислить\": $changed"
-if [ "${changed%% *}" = 0 ]; then
-    echo "try-under-wine: pressing \"Вычислить\" changed nothing" >&2
-    exit 1
-fi
-echo "try-under-wine: screenshot $out ($(identify -format '%wx%h' "$out"))"
+# --- driving the window --------------------------------------------------------
+keys() {  # key, count
+    local i
+    for ((i = 0; i < $2; i++)); do xdotool key --delay 0 "$1"; done
+}
 
-# Close the window as its title bar's close button does.
-wmctrl -i -c "$window"
-status=0
-timeout 60 tail --pid="$program" -f /dev/null || { echo "try-under-wine: still running after close" >&2; exit 1; }
-wait "$program" || status=$?
-echo "try-under-wine: skorvik.exe exit code $status"
-[ "$status" -eq 0 ]
+# The focus is in the home team's games field (Edit1) and ends in the away
+# team's last field (Edit40).
+type_examples() {
+    local value i
+    for value in "${season[@]}"; do
+        xdotool type --delay 0 "$value"
+        xdotool key --delay 0 Tab
+    done
+    xdotool key --delay 0 Tab               # past "Вычислить"
+    for i in "${!last_five[@]}"; do
+        [ "$i" -eq 0 ] || xdotool key --delay 0 Tab
+        xdotool type --delay 0 "${last_five[$i]}"
+    done
+}
+
+clipboard_owner() { python3 "$here/clipboard-owner.py"; }
+
+# Copies the focused pane's whole text and writes it to the file given.
+# Waits for wine to hand the copy to X: the clipboard's owner changes.
+copy_pane_to() {
+    local before i
+    before=$(clipboard_owner)
+    xdotool key --delay 0 ctrl+a ctrl+c
+    for i in $(seq 100); do
+        [ "$(clipboard_owner)" != "$before" ] && break
+        sleep 0.1
+    done
+    [ "$(clipboard_owner)" != "$before" ] || fail "the copy did not reach the X clipboard"
+    # Now and then the read hangs although wine answered: try again.
+    for i in 1 2 3 4 5; do
+        timeout 5 xclip -o -selection clipboard >"$1" && return 0
+    done
+    fail "the X clipboard could not be read"
+}
+
+expect_pane() {  # name, expected text; the pane has the focus
+    copy_pane_to "$work/pane"
+    if ! cmp -s "$work/pane" <(printf '%s' "$2"); then
+        echo "--- $1 holds:" >&2; cat -A "$work/pane" >&2; echo >&2
+        echo "--- expected:" >&2; printf '%s' "$2" | cat -A >&2; echo >&2
+        fail "$1 does not hold the expected text"
+    fi
+    say "$1: $(head -n 1 "$work/pane")"
+}
+
+# One run of the program with the given decimal separator in the user's
+# regional settings; the expected reports use it too.
+session() {
+    local point=$1 shot=${2:-}
+    wine reg add 'HKCU\Control Panel\International' /v sDecimal /t REG_SZ /d "$point" /f \
+        >/dev/null 2>&1 || fail "could not set the decimal separator"
+    wineserver -w
+
+    : >"$work/skorvik.log"
+    wine "$exe" >"$work/skorvik.log" 2>&1 &
+    local program=$!
+    pids+=("$program")
+    local window
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Skorvik' | head -n 1) ||
+        fail "the window did not appear within 120 s"
+    say "decimal separator \"$point\": window $window, $(xdotool getwindowname "$window")"
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    sleep 1
+
+    local p=$point
+    type_examples
+    keys shift+Tab 20 && xdotool key --delay 0 space    # back to "Вычислить"; press it
+    keys Tab 21                                         # the last-five grid, then the season pane
+    expect_pane "the season pane" "$(report "3 : 0   (2${p}843 : 0${p}394)" 2 "1${p}2" 67 40)"
+    xdotool key --delay 0 Tab
+    local last_five_report
+    last_five_report=$(report "2 : 0   (2${p}302 : 0${p}322)" "1${p}6" "0${p}8" 53 27)
+    expect_pane "the last-five pane" "$last_five_report"
+    [ -z "$shot" ] || import -window "$window" "$shot"
+
+    # Tab from the last-five pane passes the switch and wraps to the first
+    # field, which selects its text: "1,5" replaces it.
+    keys Tab 2
+    xdotool type --delay 0 "1,5"
+    keys Tab 12 && xdotool key --delay 0 space          # "Вычислить"
+    keys Tab 21
+    expect_pane "the season pane with 1,5" "$error_report"
+    xdotool key --delay 0 Tab
+    expect_pane "the last-five pane beside it" "$last_five_report"
+
+    # Close the window as its title bar's close button does.
+    wmctrl -i -c "$window"
+    timeout 60 tail --pid="$program" -f /dev/null || fail "still running 60 s after the close"
+    local status=0
+    wait "$program" || status=$?
+    [ "$status" -eq 0 ] || fail "skorvik.exe ended with exit code $status"
+    say "closed through the window manager, exit code 0"
+}
+
+session . "$screenshot"
+say "screenshot $screenshot ($(identify -format '%wx%h' "$screenshot"))"
+session ,
+wineserver -k || true
+say "both sessions passed"

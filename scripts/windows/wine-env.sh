@@ -6,7 +6,9 @@
 wine_env() {
     export WINEPREFIX=$1/wine
     export WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml="   # no offer to install .NET or Gecko
+    # No offer to install .NET or Gecko, and no menu entries or file
+    # associations written to the host's desktop for what is installed.
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     export QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         mkdir -p "$WINEPREFIX"

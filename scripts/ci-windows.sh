@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The Windows program as CI builds and tries it, on this Debian machine:
+#   1. the static Qt (kept between runs, scripts/windows/build-qt.sh),
+#      skorvik.exe, its tests, the ZIP and the MSI installer;
+#   2. every test program under wine;
+#   3. the program under wine on a virtual display: both worked examples
+#      typed in, the reports read back from its panes, with the point and
+#      with the comma as the user's decimal separator;
+#   4. the installer under wine: upgrade, start, uninstall.
+# Build folder: $SKORVIK_WINDOWS_DIR (default build-windows/).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+work=${SKORVIK_WINDOWS_DIR:-$root/build-windows}
+
+step() {
+    echo
+    echo "== ci-windows: $* ($(date -u +%H:%M:%S))"
+}
+
+step "1/4 static Qt, skorvik.exe, tests, ZIP and MSI"
+"$root/scripts/windows/build.sh" "$work"
+
+step "2/4 the tests under wine"
+"$root/scripts/windows/test.sh" "$work" --parallel "$(nproc)"
+
+step "3/4 the reports read back from the program's window"
+"$root/scripts/windows/try-under-wine.sh" "$work/skorvik/app/skorvik.exe" \
+    "$work/screenshot-windows.png"
+
+step "4/4 the installer: upgrade, start, uninstall"
+"$root/scripts/windows/test-installer.sh" "$work/skorvik"
+
+step "all passed"

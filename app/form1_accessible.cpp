@@ -1,7 +1,9 @@
 #include "app/form1_accessible.h"
 
 #include "app/TBevel.h"
+#include "app/TEdit.h"
 #include "app/TMemo.h"
+#include "app/edit_accessible.h"
 #include "app/uMain.h"
 
 #include <QAccessible>
@@ -144,6 +146,7 @@ QAccessibleInterface* Form1Factory(const QString& className, QObject* object) {
     if (IsClass<TForm1>(className)) return new QAccessibleWidget(widget, QAccessible::Window);
     if (IsClass<TBevel>(className)) return new QAccessibleWidget(widget, QAccessible::Separator);
     if (IsClass<TMemo>(className)) return new MemoAccessible(static_cast<TMemo*>(widget));
+    if (IsClass<TEdit>(className)) return NewEditAccessible(static_cast<TEdit*>(widget));
     return nullptr;
 }
 

@@ -284,6 +284,11 @@ QAccessibleInterface* Accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// Types digits through the window, as the keyboard does.
+void Type(QWindow* window, const QString& digits) {
+    for (const QChar digit : digits) QTest::keyClick(window, digit.toLatin1());
+}
+
 TEST_F(Form1WindowTest, AssistiveTechnologyHearsWhatEachControlHolds) {
     struct Expected {
         QWidget* control;
@@ -370,6 +375,58 @@ TEST_F(Form1WindowTest, AssistiveTechnologyReadsAPaneAsText) {
     EXPECT_EQ(text->selectionCount(), 1);
     text->removeSelection(0);
     EXPECT_FALSE(form->Memo2->textCursor().hasSelection());
+}
+
+// A field is read as text of its own: its whole value is one run of text
+// attributes (a screen reader builds the line it speaks from the runs), its
+// selection the one Tab makes, and it can be changed through the interface.
+TEST_F(Form1WindowTest, AssistiveTechnologyReadsAFieldWhole) {
+    QWindow* window = form->windowHandle();
+    Type(window, "10");
+    QTest::keyClick(window, Qt::Key_Tab);
+    Type(window, "7");
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Focused(), form->Edit1);
+
+    QAccessibleInterface* field = Accessible(form->Edit1);
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->state().editable);
+    EXPECT_FALSE(field->state().multiLine);
+    QAccessibleTextInterface* text = field->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 2);
+    EXPECT_EQ(text->text(0, 2), "10");
+    for (int offset = 0; offset <= 2; ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << "at offset " << offset;
+        EXPECT_EQ(end, 2) << "at offset " << offset;
+    }
+    int start = -1;
+    int end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
+    EXPECT_EQ(text->cursorPosition(), 2);
+
+    // The second digit stands where the screen shows it: a point just
+    // inside its left edge is nearest to the position before it.
+    const QRect second = text->characterRect(1);
+    ASSERT_TRUE(second.isValid());
+    EXPECT_GT(second.left(), text->characterRect(0).left());
+    EXPECT_EQ(text->offsetAtPoint({second.left() + 1, second.center().y()}), 1);
+    EXPECT_FALSE(text->characterRect(2).isValid());
+
+    QAccessibleEditableTextInterface* editable = field->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->insertText(2, "5");
+    EXPECT_EQ(form->Edit1->text(), "105");
+    editable->replaceText(0, 1, "2");
+    EXPECT_EQ(form->Edit1->text(), "205");
+    editable->deleteText(1, 3);
+    EXPECT_EQ(form->Edit1->text(), "2");
+    EXPECT_EQ(Accessible(form->Edit2)->text(QAccessible::Value), "7");
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ reads the window through pyatspi, the library screen readers use:
 
 - the application and its one frame, named with the window's caption;
 - the 32 edit fields, each editable text whose name starts with the labels
-  the user sees beside it; the worked example is typed in through the bus;
+  the user sees beside it; the worked example is typed in through the bus,
+  and each value is one run of text attributes, as screen readers read it;
 - the two panes, read-only multi-line text without children, whose reports
   are read after "Вычислить" is pressed through its action;
 - the switch, a check box whose checked state changes on the bus when the
@@ -258,6 +259,13 @@ class ScreenReader:
             field.queryEditableText().setTextContents(value)
         typed = [self.text_of(f) for f in fields]
         self.expect(typed == EXAMPLE, f"the fields read back {typed}")
+        # A screen reader builds the spoken line from the attribute runs: an
+        # empty run cuts the value short.
+        for field, value in zip(fields, EXAMPLE):
+            text = field.queryText()
+            runs = {tuple(text.getAttributes(offset)[1:]) for offset in range(len(value) + 1)}
+            self.expect(runs == {(0, len(value))},
+                        f"'{field.name}' holding '{value}' has attribute runs {sorted(runs)}")
 
         buttons = by_role.get(at.ROLE_PUSH_BUTTON, [])
         self.expect(len(buttons) == 1 and buttons[0].name.startswith("Вычислить"),

@@ -4,6 +4,7 @@
 #include "app/TEdit.h"
 #include "app/TMemo.h"
 #include "app/edit_accessible.h"
+#include "app/focus_move_notices.h"
 #include "app/uMain.h"
 
 #include <QAccessible>
@@ -155,6 +156,7 @@ QAccessibleInterface* Form1Factory(const QString& className, QObject* object) {
 void InstallForm1Accessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Form1Factory);
+        InstallFocusMoveNoticeFilter();
         return true;
     }();
     (void)installed;

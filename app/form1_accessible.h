@@ -9,7 +9,8 @@ namespace skorvik {
 // - TBevel: a separator, not an empty filler;
 // - TMemo: read-only multi-line text whose content can be read, with no
 //   children (Qt would list the viewport and the two hidden scroll bars);
-// - TEdit: its value read whole (edit_accessible.h).
+// - TEdit: its value read whole (edit_accessible.h), and no selection news
+//   from a focus move (focus_move_notices.h).
 // Safe to call more than once; TForm1 calls it before it builds anything.
 void InstallForm1Accessibility();
 

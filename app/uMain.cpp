@@ -83,7 +83,7 @@ void Configure(TButton& button, const Form1ControlRow& row) {
 
 void Configure(TRadioGroup& group, const Form1ControlRow& row) {
     group.setGeometry(GeometryOf(row));
-    group.setTitle(FromUtf8(row.text));
+    group.SetCaption(FromUtf8(row.text));
     for (const Form1RadioItem& item : RadioGroup1Items()) {
         QRadioButton* button = group.AddItem(FromUtf8(item.text));
         button->setAccessibleName(FromUtf8(item.accessibleName));

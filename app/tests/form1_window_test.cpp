@@ -180,7 +180,7 @@ TEST_F(Form1WindowTest, TextsAreTheProgramsOwn) {
     EXPECT_EQ(form->windowTitle(), "Skorvik: Прогнозирование футбольных матчей");
     EXPECT_EQ(form->Button1->text(), "Вычислить");
     EXPECT_EQ(form->vekCheckBox1->Caption(), "Личное мнение");
-    EXPECT_EQ(form->RadioGroup1->title(), "Кто сильнее");
+    EXPECT_EQ(form->RadioGroup1->Caption(), "Кто сильнее");
     EXPECT_EQ(form->RadioGroup1->Count(), 3);
     EXPECT_EQ(form->RadioGroup1->Button(0)->text(), "Хозяева");
     EXPECT_EQ(form->RadioGroup1->Button(1)->text(), "Гости");
@@ -427,6 +427,24 @@ TEST_F(Form1WindowTest, AssistiveTechnologyReadsAFieldWhole) {
     editable->deleteText(1, 3);
     EXPECT_EQ(form->Edit1->text(), "2");
     EXPECT_EQ(Accessible(form->Edit2)->text(QAccessible::Value), "7");
+}
+
+// The group is the container its items are read in, named with its caption.
+// An item labelled by the group as well would be announced with the caption
+// again on every arrow.
+TEST_F(Form1WindowTest, TheGroupHoldsItsItemsWithoutLabellingThem) {
+    QAccessibleInterface* group = Accessible(form->RadioGroup1);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text(QAccessible::Name), "Кто сильнее");
+    EXPECT_TRUE(group->relations(QAccessible::Labelled).isEmpty());
+    ASSERT_EQ(group->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* item = Accessible(form->RadioGroup1->Button(i));
+        EXPECT_EQ(group->child(i), item);
+        EXPECT_EQ(item->parent(), group);
+        EXPECT_TRUE(item->relations(QAccessible::Label).isEmpty())
+            << item->text(QAccessible::Name).toStdString();
+    }
 }
 
 }  // namespace

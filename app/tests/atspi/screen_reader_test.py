@@ -16,7 +16,8 @@ reads the window through pyatspi, the library screen readers use:
   are read after "Вычислить" is pressed through its action;
 - the switch, a check box whose checked state changes on the bus when the
   mouse clicks it, with the event a screen reader listens for;
-- the radio items, the selected one checked, enabled while the switch is on;
+- the radio items, the selected one checked, enabled while the switch is on,
+  inside a panel named with the group's caption and not labelled by it;
 - nothing that the eye does not see: no filler, no scroll bar, no object
   that is not showing; etched lines are separators.
 
@@ -32,7 +33,7 @@ import sys
 import tempfile
 import time
 
-from window_texts import (CAPTION, ERROR_REPORT, EXAMPLE, LAST_FIVE_AWAY_STRONGER,
+from window_texts import (CAPTION, ERROR_REPORT, EXAMPLE, GROUP, LAST_FIVE_AWAY_STRONGER,
                           LAST_FIVE_NO_OPINION, LAST_FIVE_PANE, SEASON_AWAY_STRONGER,
                           SEASON_NO_OPINION, SEASON_PANE, expected_fields)
 
@@ -291,6 +292,15 @@ class ScreenReader:
                     "the first radio item is not the only one checked")
         self.expect(not any(self.has(r, at.STATE_ENABLED) for r in radios),
                     "radio items enabled while the switch is off")
+        # The group names its items as their container; labelled by it as
+        # well, each item would be announced with the caption once more.
+        for radio in radios:
+            self.expect(radio.parent.getRole() == at.ROLE_PANEL and radio.parent.name == GROUP,
+                        f"'{radio.name}' stands in {radio.parent.getRoleName()} "
+                        f"'{radio.parent.name}'")
+            relations = [r.getRelationType() for r in radio.getRelationSet()]
+            self.expect(at.RELATION_LABELLED_BY not in relations,
+                        f"'{radio.name}' is labelled by another object")
 
         # The switch: clicked with the mouse, its state changes on the bus and
         # the event is announced.

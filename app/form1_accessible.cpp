@@ -5,6 +5,7 @@
 #include "app/TMemo.h"
 #include "app/edit_accessible.h"
 #include "app/focus_move_notices.h"
+#include "app/result_notice.h"
 #include "app/uMain.h"
 
 #include <QAccessible>
@@ -142,7 +143,10 @@ bool IsClass(const QString& className) {
 }
 
 QAccessibleInterface* Form1Factory(const QString& className, QObject* object) {
-    if (!object || !object->isWidgetType()) return nullptr;
+    if (!object) return nullptr;
+    if (IsClass<ResultNotice>(className))
+        return NewResultNoticeAccessible(static_cast<ResultNotice*>(object));
+    if (!object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (IsClass<TForm1>(className)) return new QAccessibleWidget(widget, QAccessible::Window);
     if (IsClass<TBevel>(className)) return new QAccessibleWidget(widget, QAccessible::Separator);

@@ -7,6 +7,7 @@
 #include "app/form1_accessible.h"
 #include "app/form1_layout.h"
 #include "app/main_icon.h"
+#include "app/result_notice.h"
 #include "app/settings_change_notice.h"
 #include "app/window_fonts.h"
 #include "controls/vekCheckBox.h"
@@ -19,7 +20,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <algorithm>
@@ -126,6 +129,12 @@ std::vector<QWidget*> TabChain(TForm1& form) {
     return chain;
 }
 
+// The pane's name and the first line of its report: the forecast score or
+// the first line of the error report.
+QString NamedFirstLine(const QPlainTextEdit& pane) {
+    return pane.accessibleName() + QStringLiteral(": ") + pane.document()->firstBlock().text();
+}
+
 void ReplaceLines(QPlainTextEdit& pane, const Report& lines) {
     pane.clear();
     for (const std::string& line : lines) pane.appendPlainText(QString::fromStdString(line));
@@ -162,6 +171,8 @@ TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
 
     const std::vector<QWidget*> chain = TabChain(*this);
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    resultNotice_ = new ResultNotice(this);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(vekCheckBox1, &TvekCheckBox::OnClick, this, &TForm1::vekCheckBox1Click);
@@ -202,6 +213,7 @@ void TForm1::RunForecasts() {
 
     ReplaceLines(*Memo2, SeasonForecast(seasonTexts, opinion, decimalSeparator_));
     ReplaceLines(*Memo3, LastFiveForecast(lastFiveTexts, opinion, decimalSeparator_));
+    resultNotice_->Announce(NamedFirstLine(*Memo2) + u'\n' + NamedFirstLine(*Memo3));
 }
 
 void TForm1::ReadDecimalSeparator() {

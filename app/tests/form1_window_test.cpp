@@ -4,6 +4,7 @@
 #include "app/TBevel.h"
 #include "app/TButton.h"
 #include "app/TRadioGroup.h"
+#include "app/result_notice.h"
 #include "app/tests/form1_fixture.h"
 #include "controls/vekCheckBox.h"
 
@@ -445,6 +446,35 @@ TEST_F(Form1WindowTest, TheGroupHoldsItsItemsWithoutLabellingThem) {
         EXPECT_TRUE(item->relations(QAccessible::Label).isEmpty())
             << item->text(QAccessible::Name).toStdString();
     }
+}
+
+// After "Вычислить" a screen reader is told the first line of each pane's
+// report, named by its pane, while nothing on the screen changes.
+TEST_F(Form1WindowTest, ANoticeTellsTheResultWhereTheUserIs) {
+    auto* notice = form->findChild<ResultNotice*>();
+    ASSERT_NE(notice, nullptr);
+    QAccessibleInterface* announced = Accessible(notice);
+    ASSERT_NE(announced, nullptr);
+    EXPECT_EQ(announced->role(), QAccessible::Notification);
+    EXPECT_EQ(announced->parent(), Accessible(form.get()));
+    // Not among the window's controls: no one meets it walking the window.
+    EXPECT_EQ(Accessible(form.get())->indexOfChild(announced), -1);
+
+    // The season example only: a forecast above, the error report below.
+    QWindow* window = form->windowHandle();
+    for (const QString& value : kSeasonInTabOrder) {
+        Type(window, value);
+        QTest::keyClick(window, Qt::Key_Tab);
+    }
+    ASSERT_EQ(Focused(), form->Button1);
+    const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(announced->text(QAccessible::Name),
+              "Результат по общей статистике: 3 : 0   (2.843 : 0.394)\n"
+              "Результат за последние 5 матчей: Не все поля корректно заполнены!");
+    EXPECT_EQ(Focused(), form->Button1);
+    EXPECT_EQ(form->findChildren<QWidget*>(), widgets);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 1);
 }
 
 }  // namespace

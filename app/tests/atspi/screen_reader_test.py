@@ -13,7 +13,8 @@ reads the window through pyatspi, the library screen readers use:
   the user sees beside it; the worked example is typed in through the bus,
   and each value is one run of text attributes, as screen readers read it;
 - the two panes, read-only multi-line text without children, whose reports
-  are read after "Вычислить" is pressed through its action;
+  are read after "Вычислить" is pressed through its action; each press has
+  a notification show with the first line of each report;
 - the switch, a check box whose checked state changes on the bus when the
   mouse clicks it, with the event a screen reader listens for;
 - the radio items, the selected one checked, enabled while the switch is on,
@@ -140,6 +141,7 @@ class ScreenReader:
         self.context = glib.MainContext.default()
         self.process = process
         self.events = []
+        self.notices = []
 
     # Waiting, bounded; bus events are delivered while waiting.
     def wait_for(self, what, condition, seconds=10):
@@ -190,6 +192,9 @@ class ScreenReader:
 
     def on_event(self, event):
         self.events.append((event.type, event.source.name, event.detail1))
+        if event.type == "object:state-changed:showing" and event.detail1 \
+                and event.source.getRole() == self.at.ROLE_NOTIFICATION:
+            self.notices.append(event.source.name)
 
     def expect(self, condition, message):
         if not condition:
@@ -201,7 +206,8 @@ class ScreenReader:
         app = self.wait_for("application on the accessibility bus", self.find_application, 30)
         print(f"screen-reader test: application '{app.name}' on the bus after "
               f"{time.monotonic() - started:.1f} s", flush=True)
-        at.Registry.registerEventListener(self.on_event, "object:state-changed:checked")
+        at.Registry.registerEventListener(self.on_event, "object:state-changed:checked",
+                                          "object:state-changed:showing")
 
         # The application holds one frame, named with the window's caption.
         frames = [app.getChildAtIndex(i) for i in range(app.childCount)]
@@ -275,12 +281,17 @@ class ScreenReader:
 
         def press_and_read(what, season_text, last_five_text):
             before = (self.text_of(season), self.text_of(last_five))
+            notices = len(self.notices)
             self.do_action(compute, "Press")
             self.wait_for(f"{what} in both panes",
                           lambda: (self.text_of(season), self.text_of(last_five))
                           == (season_text, last_five_text) or None, 5)
             self.expect(before != (season_text, last_five_text),
                         f"the panes held {what} already")
+            notice = (f"{SEASON_PANE}: {season_text.splitlines()[0]}\n"
+                      f"{LAST_FIVE_PANE}: {last_five_text.splitlines()[0]}")
+            self.wait_for(f"a notification of {what}",
+                          lambda: self.notices[notices:] == [notice] or None, 5)
 
         press_and_read("the forecasts without opinion", SEASON_NO_OPINION, LAST_FIVE_NO_OPINION)
 
@@ -338,7 +349,8 @@ class ScreenReader:
         press_and_read("the season error report", ERROR_REPORT, LAST_FIVE_NO_OPINION)
 
         print(f"screen-reader test: {len(everything)} objects read, {len(fields)} fields, "
-              f"{len(self.events)} checked events, {time.monotonic() - started:.1f} s", flush=True)
+              f"{len(self.events)} state events, {len(self.notices)} notifications, "
+              f"{time.monotonic() - started:.1f} s", flush=True)
 
 
 def main():

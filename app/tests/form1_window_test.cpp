@@ -364,6 +364,22 @@ TEST_F(Form1WindowTest, AssistiveTechnologyReadsAPaneAsText) {
               kErrorReport.back());
     EXPECT_EQ(start, lastLine);
 
+    // Sentence by sentence, as say-all reads: the blank line goes with the
+    // sentence before it, never alone.
+    const QString first = kErrorReport.front() + "\n\n";
+    const int blankLine = static_cast<int>(kErrorReport.front().size()) + 1;
+    for (const int offset : {0, blankLine}) {
+        EXPECT_EQ(text->textAtOffset(offset, QAccessible::SentenceBoundary, &start, &end), first)
+            << "at offset " << offset;
+        EXPECT_EQ(std::pair(start, end), std::pair(0, lastLine));
+    }
+    EXPECT_EQ(text->textAfterOffset(blankLine, QAccessible::SentenceBoundary, &start, &end),
+              kErrorReport.back());
+    EXPECT_EQ(std::pair(start, end), std::pair(lastLine, text->characterCount()));
+    EXPECT_EQ(text->textBeforeOffset(lastLine + 3, QAccessible::SentenceBoundary, &start, &end),
+              first);
+    EXPECT_EQ(text->textBeforeOffset(blankLine, QAccessible::SentenceBoundary, &start, &end), "");
+
     // The third character stands where the screen shows it: a point just
     // inside its left edge is nearest to the position before it.
     const QRect third = text->characterRect(2);

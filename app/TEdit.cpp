@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -42,6 +43,19 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // QLineEdit stops at 32,767 characters; a one-line field here has no
     // limit of its own.
     setMaxLength(std::numeric_limits<int>::max());
+}
+
+QRect TEdit::CharacterRect(int offset) const {
+    const QString shown = displayText();
+    if (offset < 0 || offset >= shown.size()) return {};
+    // The caret's rectangle is centred on the caret, which stands where the
+    // line is scrolled to; a character stands its advance away from it.
+    const QFontMetrics metrics(font());
+    const QRect caret = cursorRect();
+    const int caretX = qRound(QRectF(caret).center().x());
+    const int left = caretX + metrics.horizontalAdvance(shown.left(offset)) -
+                     metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return {left, caret.top(), metrics.horizontalAdvance(shown.at(offset)), caret.height()};
 }
 
 void TEdit::PasteFirstLine(QClipboard::Mode mode) {

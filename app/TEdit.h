@@ -17,6 +17,10 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
+    // Where the character at `offset` is drawn, in the field's coordinates;
+    // an empty rectangle outside the text.
+    QRect CharacterRect(int offset) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

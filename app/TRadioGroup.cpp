@@ -37,6 +37,12 @@ protected:
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {}
 
+void TRadioGroup::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setAccessibleName(caption);
+    update();
+}
+
 QRadioButton* TRadioGroup::AddItem(const QString& text) {
     QRadioButton* button = new TGroupButton(text, this);
     button->setGeometry(kItemLeft, kFirstItemTop + Count() * kItemHeight, kItemWidth, kItemHeight);
@@ -108,12 +114,12 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
     painter.setPen(highlight);
     painter.drawRect(frame.adjusted(1, 1, -1, -1));
 
-    if (title().isEmpty()) return;
-    const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
+    if (caption_.isEmpty()) return;
+    const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(caption_) + 2, metrics.height());
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }
 
 }  // namespace skorvik

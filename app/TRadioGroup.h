@@ -18,11 +18,19 @@ namespace skorvik {
 // Drawn as an etched frame whose top line runs through the middle of the
 // caption, the caption standing on it 8 pixels from the left, so the items
 // at their fixed places sit inside the frame.
+//
+// The caption names the group for assistive technology, which reads the
+// items as the group's members. It is not QGroupBox's title: Qt labels every
+// item with the title, and a screen reader then says the caption again
+// with each item the arrows choose.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
 
     // Appends an item; buttons are 207 x 21 and stand 21 pixels apart,
     // the first at (8, 14) inside the group.
@@ -46,6 +54,7 @@ private:
     // Chooses and focuses the item `step` places from item `from`, wrapping.
     void MoveChoice(int from, int step);
 
+    QString caption_;
     QList<QRadioButton*> buttons_;
 };
 

@@ -1,7 +1,11 @@
 #include "app/form1_accessible.h"
 
 #include "app/TBevel.h"
+#include "app/TEdit.h"
 #include "app/TMemo.h"
+#include "app/edit_accessible.h"
+#include "app/focus_move_notices.h"
+#include "app/result_notice.h"
 #include "app/uMain.h"
 
 #include <QAccessible>
@@ -14,6 +18,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace skorvik {
 namespace {
@@ -119,8 +125,69 @@ public:
         return {};
     }
 
+    // Sentences are Qt's, except that blank lines belong to the sentence
+    // before them. A screen reader's say-all speaks one sentence after the
+    // other and goes on when the speech server reports the last one ended;
+    // for a sentence of nothing but a line break that report can come before
+    // Orca listens for it, and say-all stopped at a report's blank line.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        if (type != QAccessible::SentenceBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+        std::tie(*startOffset, *endOffset) = SentenceAt(offset);
+        return text(*startOffset, *endOffset);
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override {
+        if (type != QAccessible::SentenceBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+        const int start = SentenceAt(offset).first;
+        *startOffset = *endOffset = 0;
+        if (start == 0) return {};
+        std::tie(*startOffset, *endOffset) = SentenceAt(start - 1);
+        return text(*startOffset, *endOffset);
+    }
+
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override {
+        if (type != QAccessible::SentenceBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+        const int end = SentenceAt(offset).second;
+        *startOffset = *endOffset = characterCount();
+        if (end >= characterCount()) return {};
+        std::tie(*startOffset, *endOffset) = SentenceAt(end);
+        return text(*startOffset, *endOffset);
+    }
+
 private:
     TMemo* Memo() const { return static_cast<TMemo*>(widget()); }
+
+    // Qt's sentence around `offset`, as [start, end).
+    std::pair<int, int> QtSentenceAt(int offset) const {
+        int start = 0;
+        int end = 0;
+        QAccessibleTextInterface::textAtOffset(offset, QAccessible::SentenceBoundary, &start, &end);
+        return {start, end};
+    }
+
+    bool IsBlank(int start, int end) const { return text(start, end).trimmed().isEmpty(); }
+
+    // The sentence around `offset` with the blank lines that follow it;
+    // blank lines at the start of the text stand alone.
+    std::pair<int, int> SentenceAt(int offset) const {
+        const std::pair<int, int> around = QtSentenceAt(Clamped(offset));
+        std::pair<int, int> first = around;
+        while (first.first > 0 && IsBlank(first.first, first.second))
+            first = QtSentenceAt(first.first - 1);
+        int end = around.second;
+        while (end < characterCount()) {
+            const std::pair<int, int> next = QtSentenceAt(end);
+            if (next.second <= end || !IsBlank(next.first, next.second)) break;
+            end = next.second;
+        }
+        return {first.first, end};
+    }
 
     int Clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 
@@ -139,11 +206,15 @@ bool IsClass(const QString& className) {
 }
 
 QAccessibleInterface* Form1Factory(const QString& className, QObject* object) {
-    if (!object || !object->isWidgetType()) return nullptr;
+    if (!object) return nullptr;
+    if (IsClass<ResultNotice>(className))
+        return NewResultNoticeAccessible(static_cast<ResultNotice*>(object));
+    if (!object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (IsClass<TForm1>(className)) return new QAccessibleWidget(widget, QAccessible::Window);
     if (IsClass<TBevel>(className)) return new QAccessibleWidget(widget, QAccessible::Separator);
     if (IsClass<TMemo>(className)) return new MemoAccessible(static_cast<TMemo*>(widget));
+    if (IsClass<TEdit>(className)) return NewEditAccessible(static_cast<TEdit*>(widget));
     return nullptr;
 }
 
@@ -152,6 +223,7 @@ QAccessibleInterface* Form1Factory(const QString& className, QObject* object) {
 void InstallForm1Accessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Form1Factory);
+        InstallFocusMoveNoticeFilter();
         return true;
     }();
     (void)installed;

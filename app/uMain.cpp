@@ -9,6 +9,7 @@
 #include "app/form1_layout.h"
 #include "app/main_icon.h"
 #include "app/regional_settings.h"
+#include "app/result_notice.h"
 #include "app/window_fonts.h"
 #include "controls/vekCheckBox.h"
 #include "forecast/forecast.h"
@@ -19,7 +20,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <algorithm>
@@ -81,7 +84,7 @@ void Configure(TButton& button, const Form1ControlRow& row) {
 
 void Configure(TRadioGroup& group, const Form1ControlRow& row) {
     group.setGeometry(GeometryOf(row));
-    group.setTitle(FromUtf8(row.text));
+    group.SetCaption(FromUtf8(row.text));
     for (const Form1RadioItem& item : RadioGroup1Items()) {
         QRadioButton* button = group.AddItem(FromUtf8(item.text));
         button->setAccessibleName(FromUtf8(item.accessibleName));
@@ -124,6 +127,12 @@ std::vector<QWidget*> TabChain(TForm1& form) {
     return chain;
 }
 
+// The pane's name and the first line of its report: the forecast score or
+// the first line of the error report.
+QString NamedFirstLine(const QPlainTextEdit& pane) {
+    return pane.accessibleName() + QStringLiteral(": ") + pane.document()->firstBlock().text();
+}
+
 void ReplaceLines(QPlainTextEdit& pane, const Report& lines) {
     pane.clear();
     for (const std::string& line : lines) pane.appendPlainText(QString::fromStdString(line));
@@ -160,6 +169,8 @@ TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
 
     const std::vector<QWidget*> chain = TabChain(*this);
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    resultNotice_ = new ResultNotice(this);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(vekCheckBox1, &TvekCheckBox::OnClick, this, &TForm1::vekCheckBox1Click);
@@ -200,6 +211,7 @@ void TForm1::RunForecasts() {
 
     ReplaceLines(*Memo2, SeasonForecast(seasonTexts, opinion, decimalSeparator_));
     ReplaceLines(*Memo3, LastFiveForecast(lastFiveTexts, opinion, decimalSeparator_));
+    resultNotice_->Announce(NamedFirstLine(*Memo2) + u'\n' + NamedFirstLine(*Memo3));
 }
 
 void TForm1::ReadDecimalSeparator() {

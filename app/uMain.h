@@ -18,6 +18,7 @@ class TButton;
 class TMemo;
 class TRadioGroup;
 class TvekCheckBox;
+class ResultNotice;
 
 // The program's one window. It holds every input field, the opinion switch,
 // the who-is-stronger choice, the compute button and the two result panes;
@@ -120,7 +121,8 @@ public:
     void vekCheckBox1Click();
 
     // Runs the season forecast into Memo2, then the last-five forecast into
-    // Memo3, each replacing its pane as a whole.
+    // Memo3, each replacing its pane as a whole, and has a screen reader say
+    // the first line of each where the user is.
     void RunForecasts();
 
     // Shows the window with size hints of a fixed-size window alone
@@ -141,6 +143,8 @@ private:
     // it is not known yet.
     QMargins FrameMargins() const;
 
+    // Tells a screen reader's user the forecasts without moving the focus.
+    ResultNotice* resultNotice_ = nullptr;
     DecimalPointSource decimalPoint_;
     std::string decimalSeparator_;
     bool centredOnce_ = false;

@@ -4,6 +4,7 @@
 #include "app/TBevel.h"
 #include "app/TButton.h"
 #include "app/TRadioGroup.h"
+#include "app/result_notice.h"
 #include "app/tests/form1_fixture.h"
 #include "controls/vekCheckBox.h"
 
@@ -180,7 +181,7 @@ TEST_F(Form1WindowTest, TextsAreTheProgramsOwn) {
     EXPECT_EQ(form->windowTitle(), "Skorvik: Прогнозирование футбольных матчей");
     EXPECT_EQ(form->Button1->text(), "Вычислить");
     EXPECT_EQ(form->vekCheckBox1->Caption(), "Личное мнение");
-    EXPECT_EQ(form->RadioGroup1->title(), "Кто сильнее");
+    EXPECT_EQ(form->RadioGroup1->Caption(), "Кто сильнее");
     EXPECT_EQ(form->RadioGroup1->Count(), 3);
     EXPECT_EQ(form->RadioGroup1->Button(0)->text(), "Хозяева");
     EXPECT_EQ(form->RadioGroup1->Button(1)->text(), "Гости");
@@ -284,6 +285,11 @@ QAccessibleInterface* Accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// Types digits through the window, as the keyboard does.
+void Type(QWindow* window, const QString& digits) {
+    for (const QChar digit : digits) QTest::keyClick(window, digit.toLatin1());
+}
+
 TEST_F(Form1WindowTest, AssistiveTechnologyHearsWhatEachControlHolds) {
     struct Expected {
         QWidget* control;
@@ -358,6 +364,22 @@ TEST_F(Form1WindowTest, AssistiveTechnologyReadsAPaneAsText) {
               kErrorReport.back());
     EXPECT_EQ(start, lastLine);
 
+    // Sentence by sentence, as say-all reads: the blank line goes with the
+    // sentence before it, never alone.
+    const QString first = kErrorReport.front() + "\n\n";
+    const int blankLine = static_cast<int>(kErrorReport.front().size()) + 1;
+    for (const int offset : {0, blankLine}) {
+        EXPECT_EQ(text->textAtOffset(offset, QAccessible::SentenceBoundary, &start, &end), first)
+            << "at offset " << offset;
+        EXPECT_EQ(std::pair(start, end), std::pair(0, lastLine));
+    }
+    EXPECT_EQ(text->textAfterOffset(blankLine, QAccessible::SentenceBoundary, &start, &end),
+              kErrorReport.back());
+    EXPECT_EQ(std::pair(start, end), std::pair(lastLine, text->characterCount()));
+    EXPECT_EQ(text->textBeforeOffset(lastLine + 3, QAccessible::SentenceBoundary, &start, &end),
+              first);
+    EXPECT_EQ(text->textBeforeOffset(blankLine, QAccessible::SentenceBoundary, &start, &end), "");
+
     // The third character stands where the screen shows it: a point just
     // inside its left edge is nearest to the position before it.
     const QRect third = text->characterRect(2);
@@ -370,6 +392,105 @@ TEST_F(Form1WindowTest, AssistiveTechnologyReadsAPaneAsText) {
     EXPECT_EQ(text->selectionCount(), 1);
     text->removeSelection(0);
     EXPECT_FALSE(form->Memo2->textCursor().hasSelection());
+}
+
+// A field is read as text of its own: its whole value is one run of text
+// attributes (a screen reader builds the line it speaks from the runs), its
+// selection the one Tab makes, and it can be changed through the interface.
+TEST_F(Form1WindowTest, AssistiveTechnologyReadsAFieldWhole) {
+    QWindow* window = form->windowHandle();
+    Type(window, "10");
+    QTest::keyClick(window, Qt::Key_Tab);
+    Type(window, "7");
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Focused(), form->Edit1);
+
+    QAccessibleInterface* field = Accessible(form->Edit1);
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->state().editable);
+    EXPECT_FALSE(field->state().multiLine);
+    QAccessibleTextInterface* text = field->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 2);
+    EXPECT_EQ(text->text(0, 2), "10");
+    for (int offset = 0; offset <= 2; ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << "at offset " << offset;
+        EXPECT_EQ(end, 2) << "at offset " << offset;
+    }
+    int start = -1;
+    int end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
+    EXPECT_EQ(text->cursorPosition(), 2);
+
+    // The second digit stands where the screen shows it: a point just
+    // inside its left edge is nearest to the position before it.
+    const QRect second = text->characterRect(1);
+    ASSERT_TRUE(second.isValid());
+    EXPECT_GT(second.left(), text->characterRect(0).left());
+    EXPECT_EQ(text->offsetAtPoint({second.left() + 1, second.center().y()}), 1);
+    EXPECT_FALSE(text->characterRect(2).isValid());
+
+    QAccessibleEditableTextInterface* editable = field->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->insertText(2, "5");
+    EXPECT_EQ(form->Edit1->text(), "105");
+    editable->replaceText(0, 1, "2");
+    EXPECT_EQ(form->Edit1->text(), "205");
+    editable->deleteText(1, 3);
+    EXPECT_EQ(form->Edit1->text(), "2");
+    EXPECT_EQ(Accessible(form->Edit2)->text(QAccessible::Value), "7");
+}
+
+// The group is the container its items are read in, named with its caption.
+// An item labelled by the group as well would be announced with the caption
+// again on every arrow.
+TEST_F(Form1WindowTest, TheGroupHoldsItsItemsWithoutLabellingThem) {
+    QAccessibleInterface* group = Accessible(form->RadioGroup1);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text(QAccessible::Name), "Кто сильнее");
+    EXPECT_TRUE(group->relations(QAccessible::Labelled).isEmpty());
+    ASSERT_EQ(group->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* item = Accessible(form->RadioGroup1->Button(i));
+        EXPECT_EQ(group->child(i), item);
+        EXPECT_EQ(item->parent(), group);
+        EXPECT_TRUE(item->relations(QAccessible::Label).isEmpty())
+            << item->text(QAccessible::Name).toStdString();
+    }
+}
+
+// After "Вычислить" a screen reader is told the first line of each pane's
+// report, named by its pane, while nothing on the screen changes.
+TEST_F(Form1WindowTest, ANoticeTellsTheResultWhereTheUserIs) {
+    auto* notice = form->findChild<ResultNotice*>();
+    ASSERT_NE(notice, nullptr);
+    QAccessibleInterface* announced = Accessible(notice);
+    ASSERT_NE(announced, nullptr);
+    EXPECT_EQ(announced->role(), QAccessible::Notification);
+    EXPECT_EQ(announced->parent(), Accessible(form.get()));
+    // Not among the window's controls: no one meets it walking the window.
+    EXPECT_EQ(Accessible(form.get())->indexOfChild(announced), -1);
+
+    // The season example only: a forecast above, the error report below.
+    QWindow* window = form->windowHandle();
+    for (const QString& value : kSeasonInTabOrder) {
+        Type(window, value);
+        QTest::keyClick(window, Qt::Key_Tab);
+    }
+    ASSERT_EQ(Focused(), form->Button1);
+    const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(announced->text(QAccessible::Name),
+              "Результат по общей статистике: 3 : 0   (2.843 : 0.394)\n"
+              "Результат за последние 5 матчей: Не все поля корректно заполнены!");
+    EXPECT_EQ(Focused(), form->Button1);
+    EXPECT_EQ(form->findChildren<QWidget*>(), widgets);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 1);
 }
 
 }  // namespace

@@ -10,12 +10,15 @@ reads the window through pyatspi, the library screen readers use:
 
 - the application and its one frame, named with the window's caption;
 - the 32 edit fields, each editable text whose name starts with the labels
-  the user sees beside it; the worked example is typed in through the bus;
+  the user sees beside it; the worked example is typed in through the bus,
+  and each value is one run of text attributes, as screen readers read it;
 - the two panes, read-only multi-line text without children, whose reports
-  are read after "Вычислить" is pressed through its action;
+  are read after "Вычислить" is pressed through its action; each press has
+  a notification show with the first line of each report;
 - the switch, a check box whose checked state changes on the bus when the
   mouse clicks it, with the event a screen reader listens for;
-- the radio items, the selected one checked, enabled while the switch is on;
+- the radio items, the selected one checked, enabled while the switch is on,
+  inside a panel named with the group's caption and not labelled by it;
 - nothing that the eye does not see: no filler, no scroll bar, no object
   that is not showing; etched lines are separators.
 
@@ -31,52 +34,13 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source folder
+from window_texts import (CAPTION, ERROR_REPORT, EXAMPLE, GROUP, LAST_FIVE_AWAY_STRONGER,
+                          LAST_FIVE_NO_OPINION, LAST_FIVE_PANE, SEASON_AWAY_STRONGER,
+                          SEASON_NO_OPINION, SEASON_PANE, expected_fields)
+
 ON_BUS = "SKORVIK_SCREEN_READER_TEST_ON_BUS"
-CAPTION = "Skorvik: Прогнозирование футбольных матчей"
 WHOLE_RUN_SECONDS = 90
-
-# (visible row label, visible column label, what the column holds) in the
-# order of Edit1 .. Edit12, then Edit21 .. Edit40.
-SEASON_COLUMNS = [("Игры", None), ("В", "победы"), ("Н", "ничьи"), ("П", "поражения"),
-                  ("З/м", "забитые мячи"), ("Пр/м", "пропущенные мячи")]
-
-
-def expected_fields():
-    """(visible words, full name) of every edit field, in creation order."""
-    fields = []
-    for column, meaning in SEASON_COLUMNS:
-        for team in ("Хозяева", "Гости"):
-            visible = f"{team}, {column}"
-            fields.append((visible, visible + (f": {meaning}" if meaning else "")))
-    for team in ("Хозяева", "Гости"):
-        for game in range(1, 6):
-            visible = f"{team}, игра {game}"
-            fields.append((visible, visible + ": свои голы"))
-            fields.append((visible, visible + ": голы соперника"))
-    return fields
-
-
-# The worked example, field by field in creation order: team A at home against
-# team B, then both teams' last five scores (own goals, opponent's goals).
-EXAMPLE = ["10", "10", "6", "3", "2", "3", "2", "4", "18", "12", "9", "15",
-           "2", "1", "0", "0", "3", "1", "1", "2", "1", "1",
-           "0", "1", "1", "1", "2", "0", "0", "2", "1", "3"]
-
-
-def report(first_line, home_points, away_points, home_chance, away_chance):
-    return "\n".join([first_line, "",
-                      "Очки за игру       хозяева: " + home_points,
-                      "                     гости: " + away_points,
-                      "Шанс на победу     хозяева: " + home_chance + "%",
-                      "                     гости: " + away_chance + "%"])
-
-
-SEASON_NO_OPINION = report("3 : 0   (2.843 : 0.394)", "2", "1.2", "67", "40")
-LAST_FIVE_NO_OPINION = report("2 : 0   (2.302 : 0.322)", "1.6", "0.8", "53", "27")
-SEASON_AWAY_STRONGER = report("3 : 0   (2.843 : 0.457)", "2", "1.2", "67", "40")
-LAST_FIVE_AWAY_STRONGER = report("2 : 0   (2.302 : 0.380)", "1.6", "0.8", "53", "27")
-ERROR_REPORT = ("Не все поля корректно заполнены!\n\n"
-                "Должны быть только целые числа без запятых, пробелов и букв!")
 
 
 class Failure(Exception):
@@ -178,6 +142,7 @@ class ScreenReader:
         self.context = glib.MainContext.default()
         self.process = process
         self.events = []
+        self.notices = []
 
     # Waiting, bounded; bus events are delivered while waiting.
     def wait_for(self, what, condition, seconds=10):
@@ -228,6 +193,9 @@ class ScreenReader:
 
     def on_event(self, event):
         self.events.append((event.type, event.source.name, event.detail1))
+        if event.type == "object:state-changed:showing" and event.detail1 \
+                and event.source.getRole() == self.at.ROLE_NOTIFICATION:
+            self.notices.append(event.source.name)
 
     def expect(self, condition, message):
         if not condition:
@@ -239,7 +207,8 @@ class ScreenReader:
         app = self.wait_for("application on the accessibility bus", self.find_application, 30)
         print(f"screen-reader test: application '{app.name}' on the bus after "
               f"{time.monotonic() - started:.1f} s", flush=True)
-        at.Registry.registerEventListener(self.on_event, "object:state-changed:checked")
+        at.Registry.registerEventListener(self.on_event, "object:state-changed:checked",
+                                          "object:state-changed:showing")
 
         # The application holds one frame, named with the window's caption.
         frames = [app.getChildAtIndex(i) for i in range(app.childCount)]
@@ -282,8 +251,7 @@ class ScreenReader:
 
         # The panes: read-only multi-line text, empty, with nothing beneath.
         panes = [a for a in by_role.get(at.ROLE_TEXT, []) if self.has(a, at.STATE_READ_ONLY)]
-        self.expect([p.name for p in panes] == ["Результат по общей статистике",
-                                                 "Результат за последние 5 матчей"],
+        self.expect([p.name for p in panes] == [SEASON_PANE, LAST_FIVE_PANE],
                     f"read-only panes named {[p.name for p in panes]}")
         for pane in panes:
             self.expect(self.has(pane, at.STATE_MULTI_LINE) and not self.has(pane, at.STATE_EDITABLE),
@@ -299,6 +267,13 @@ class ScreenReader:
             field.queryEditableText().setTextContents(value)
         typed = [self.text_of(f) for f in fields]
         self.expect(typed == EXAMPLE, f"the fields read back {typed}")
+        # A screen reader builds the spoken line from the attribute runs: an
+        # empty run cuts the value short.
+        for field, value in zip(fields, EXAMPLE):
+            text = field.queryText()
+            runs = {tuple(text.getAttributes(offset)[1:]) for offset in range(len(value) + 1)}
+            self.expect(runs == {(0, len(value))},
+                        f"'{field.name}' holding '{value}' has attribute runs {sorted(runs)}")
 
         buttons = by_role.get(at.ROLE_PUSH_BUTTON, [])
         self.expect(len(buttons) == 1 and buttons[0].name.startswith("Вычислить"),
@@ -307,12 +282,17 @@ class ScreenReader:
 
         def press_and_read(what, season_text, last_five_text):
             before = (self.text_of(season), self.text_of(last_five))
+            notices = len(self.notices)
             self.do_action(compute, "Press")
             self.wait_for(f"{what} in both panes",
                           lambda: (self.text_of(season), self.text_of(last_five))
                           == (season_text, last_five_text) or None, 5)
             self.expect(before != (season_text, last_five_text),
                         f"the panes held {what} already")
+            notice = (f"{SEASON_PANE}: {season_text.splitlines()[0]}\n"
+                      f"{LAST_FIVE_PANE}: {last_five_text.splitlines()[0]}")
+            self.wait_for(f"a notification of {what}",
+                          lambda: self.notices[notices:] == [notice] or None, 5)
 
         press_and_read("the forecasts without opinion", SEASON_NO_OPINION, LAST_FIVE_NO_OPINION)
 
@@ -324,6 +304,15 @@ class ScreenReader:
                     "the first radio item is not the only one checked")
         self.expect(not any(self.has(r, at.STATE_ENABLED) for r in radios),
                     "radio items enabled while the switch is off")
+        # The group names its items as their container; labelled by it as
+        # well, each item would be announced with the caption once more.
+        for radio in radios:
+            self.expect(radio.parent.getRole() == at.ROLE_PANEL and radio.parent.name == GROUP,
+                        f"'{radio.name}' stands in {radio.parent.getRoleName()} "
+                        f"'{radio.parent.name}'")
+            relations = [r.getRelationType() for r in radio.getRelationSet()]
+            self.expect(at.RELATION_LABELLED_BY not in relations,
+                        f"'{radio.name}' is labelled by another object")
 
         # The switch: clicked with the mouse, its state changes on the bus and
         # the event is announced.
@@ -361,7 +350,8 @@ class ScreenReader:
         press_and_read("the season error report", ERROR_REPORT, LAST_FIVE_NO_OPINION)
 
         print(f"screen-reader test: {len(everything)} objects read, {len(fields)} fields, "
-              f"{len(self.events)} checked events, {time.monotonic() - started:.1f} s", flush=True)
+              f"{len(self.events)} state events, {len(self.notices)} notifications, "
+              f"{time.monotonic() - started:.1f} s", flush=True)
 
 
 def main():

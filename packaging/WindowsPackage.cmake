@@ -11,7 +11,8 @@ set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Skorvik developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "forecast the final score of a football match")
-set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win64")
+set(SKORVIK_WINDOWS_PACKAGE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win64")
+set(CPACK_PACKAGE_FILE_NAME "${SKORVIK_WINDOWS_PACKAGE_NAME}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 
@@ -23,21 +24,15 @@ if(NOT SKORVIK_WIXL)
     return()
 endif()
 
-# wixl finds the files it packs only by names relative to the folder it runs
-# in, so the stripped program and the icon are staged in one folder.
-set(msi_stage "${CMAKE_CURRENT_BINARY_DIR}/msi-stage")
-set(msi "${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.msi")
+set(msi "${PROJECT_BINARY_DIR}/${SKORVIK_WINDOWS_PACKAGE_NAME}.msi")
 set(wxs "${CMAKE_CURRENT_SOURCE_DIR}/windows/skorvik.wxs")
+set(build_msi "${CMAKE_CURRENT_SOURCE_DIR}/windows/build_msi.cmake")
 add_custom_command(OUTPUT "${msi}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${msi_stage}"
-    COMMAND "${CMAKE_COMMAND}" -E copy "$<TARGET_FILE:skorvik>" "${SKORVIK_ICON_DIR}/skorvik.ico"
-            "${msi_stage}"
-    COMMAND "${CMAKE_STRIP}" "${msi_stage}/$<TARGET_FILE_NAME:skorvik>"
-    COMMAND "${SKORVIK_WIXL}" --arch x64 --define "Version=${PROJECT_VERSION}"
-            --define "Exe=$<TARGET_FILE_NAME:skorvik>" --define Icon=skorvik.ico
-            --output "${msi}" "${wxs}"
-    WORKING_DIRECTORY "${msi_stage}"
-    DEPENDS skorvik "${wxs}" "${SKORVIK_ICON_DIR}/skorvik.ico"
-    COMMENT "Building the installer ${CPACK_PACKAGE_FILE_NAME}.msi"
+    COMMAND "${CMAKE_COMMAND}" "-DWIXL=${SKORVIK_WIXL}" "-DSTRIP=${CMAKE_STRIP}"
+            "-DEXE=$<TARGET_FILE:skorvik>" "-DICON=${SKORVIK_ICON_DIR}/skorvik.ico"
+            "-DWXS=${wxs}" "-DVERSION=${PROJECT_VERSION}"
+            "-DSTAGE=${CMAKE_CURRENT_BINARY_DIR}/msi-stage" "-DOUTPUT=${msi}" -P "${build_msi}"
+    DEPENDS skorvik "${wxs}" "${build_msi}" "${SKORVIK_ICON_DIR}/skorvik.ico"
+    COMMENT "Building the installer ${SKORVIK_WINDOWS_PACKAGE_NAME}.msi"
     VERBATIM)
 add_custom_target(msi DEPENDS "${msi}")

@@ -22,7 +22,7 @@ msis=("$build"/skorvik-*-win64.msi)
 [ -f "${msis[0]}" ] || { echo "test-installer: no installer in $build (run scripts/windows/build.sh)" >&2; exit 1; }
 msi=${msis[0]}
 version=$(basename "$msi" | sed 's/^skorvik-\(.*\)-win64\.msi$/\1/')
-stage=$build/packaging/msi-stage
+exe=$build/app/skorvik.exe
 
 . "$here/wine-env.sh"
 . "$root/scripts/lib/virtual-display.sh"
@@ -33,6 +33,7 @@ fail() {
     for log in "$work"/*.log; do
         [ -s "$log" ] && { echo "--- $(basename "$log"):" >&2; cat "$log" >&2; }
     done
+    wineserver -k || true
     exit 1
 }
 
@@ -69,9 +70,11 @@ shortcuts() {
 
 # --- 1. an older version, then this one over it --------------------------------
 say "building the older installer 1.9.0 beside $version"
-(cd "$stage" && wixl --arch x64 --define Version=1.9.0 --define Exe=skorvik.exe \
-    --define Icon=skorvik.ico --output "$work/skorvik-1.9.0-win64.msi" \
-    "$root/packaging/windows/skorvik.wxs") || fail "wixl could not build the older installer"
+cmake -DWIXL=wixl -DSTRIP=x86_64-w64-mingw32-strip -DEXE="$exe" \
+    -DICON="$root/app/icons/skorvik.ico" -DWXS="$root/packaging/windows/skorvik.wxs" \
+    -DVERSION=1.9.0 -DSTAGE="$work/stage" -DOUTPUT="$work/skorvik-1.9.0-win64.msi" \
+    -P "$root/packaging/windows/build_msi.cmake" >"$work/wixl.log" 2>&1 ||
+    fail "could not build the older installer"
 
 msiexec install-old /i "$(winepath -w "$work/skorvik-1.9.0-win64.msi")" ||
     fail "installing 1.9.0 failed"
@@ -86,7 +89,9 @@ say "upgraded in place: $key, $version"
 # --- 2. what is installed -------------------------------------------------------
 wineserver -w
 installed=$(unix_path "$program_dir\\skorvik.exe")
-cmp -s "$installed" "$stage/skorvik.exe" || fail "$program_dir\\skorvik.exe is not the built program"
+# The installer's own copy, stripped, as the build staged it.
+cmp -s "$installed" "$build/packaging/msi-stage/skorvik.exe" ||
+    fail "$program_dir\\skorvik.exe is not the program of the $version installer"
 extra=$(find "$(unix_path "$program_dir")" -mindepth 1 ! -name skorvik.exe)
 [ -z "$extra" ] || fail "more than the program installed: $extra"
 
@@ -99,8 +104,11 @@ grep -aq 'Program Files\\Skorvik\\skorvik.exe' "${links[0]}" ||
 say "shortcut ${links[0]#"$WINEPREFIX/"}"
 
 [ "$(entry_value "$key" Publisher)" = "Skorvik developers" ] || fail "no publisher in $key"
-size=$(entry_value "$key" EstimatedSize)
-[ -n "$size" ] && [ $((size)) -gt 0 ] || fail "no size in $key (EstimatedSize '$size')"
+# The installer states the size (ARPSIZE); wine's msiexec writes it as Size
+# and leaves EstimatedSize, which Windows computes itself, at 0.
+size=$(entry_value "$key" Size)
+kilobytes=$((($(stat -c %s "$installed") + 1023) / 1024))
+[ "$size" = "$kilobytes" ] || fail "the entry states the size '$size' KB, not $kilobytes"
 uninstall=$(entry_value "$key" UninstallString)
 [ -n "$uninstall" ] || fail "no uninstall command in $key"
 # The list of installed programs shows the icon registered with the product.
@@ -109,7 +117,7 @@ icon=$(wine reg query 'HKLM\Software\Classes\Installer\Products' /s /v ProductIc
     tr -d '\r' | sed -n "s/^ *ProductIcon *REG_SZ *\(.*$product_code.*\)/\1/p")
 [ -n "$icon" ] || fail "no icon registered for $product_code"
 cmp -s "$(unix_path "$icon")" "$root/app/icons/skorvik.ico" || fail "the registered icon $icon is not the program's"
-say "entry: Skorvik $version, Skorvik developers, $((size)) KB, icon $icon"
+say "entry: Skorvik $version, Skorvik developers, $size KB, icon $icon"
 
 # --- 3. an older version does not replace this one -------------------------------
 if msiexec downgrade /i "$(winepath -w "$work/skorvik-1.9.0-win64.msi")"; then
@@ -149,3 +157,5 @@ left=$(grep -il skorvik "$WINEPREFIX"/*.reg || true)
 [ -z "$(find "$WINEPREFIX/drive_c" -iname '*skorvik*')" ] ||
     fail "files left behind: $(find "$WINEPREFIX/drive_c" -iname '*skorvik*')"
 say "uninstalled: no file, shortcut or registry entry left"
+# The prefix goes with the scratch folder; its wine server must not outlive it.
+wineserver -k || true

@@ -15,4 +15,8 @@ shift || true
 start_virtual_display 1280x1024x24
 wine_env "$build_root"
 
-ctest --test-dir "$build_root/skorvik" --output-on-failure --timeout 300 "$@"
+status=0
+ctest --test-dir "$build_root/skorvik" --output-on-failure --timeout 300 "$@" || status=$?
+# The prefix's wine server would otherwise linger a few seconds.
+wineserver -k || true
+exit "$status"

@@ -10,7 +10,7 @@
 #   2. types "1,5" into the first field, presses "Вычислить" again: the
 #      season pane holds the error report, the last-five pane its report;
 #   3. closes the window through the window manager: exit code 0.
-# The first session's reports are saved as a screenshot.
+# A screenshot shows the first session's reports.
 #
 #   scripts/windows/try-under-wine.sh [skorvik.exe] [screenshot.png]
 #
@@ -31,6 +31,7 @@ say() { echo "try-under-wine: $*"; }
 fail() {
     echo "try-under-wine: FAILED: $*" >&2
     [ -s "$work/skorvik.log" ] && { echo "--- the program's log:" >&2; cat "$work/skorvik.log" >&2; }
+    wineserver -k || true
     exit 1
 }
 
@@ -133,13 +134,16 @@ session() {
     local p=$point
     type_examples
     keys shift+Tab 20 && xdotool key --delay 0 space    # back to "Вычислить"; press it
+    if [ -n "$shot" ]; then
+        sleep 1
+        import -window "$window" "$shot"
+    fi
     keys Tab 21                                         # the last-five grid, then the season pane
     expect_pane "the season pane" "$(report "3 : 0   (2${p}843 : 0${p}394)" 2 "1${p}2" 67 40)"
     xdotool key --delay 0 Tab
     local last_five_report
     last_five_report=$(report "2 : 0   (2${p}302 : 0${p}322)" "1${p}6" "0${p}8" 53 27)
     expect_pane "the last-five pane" "$last_five_report"
-    [ -z "$shot" ] || import -window "$window" "$shot"
 
     # Tab from the last-five pane passes the switch and wraps to the first
     # field, which selects its text: "1,5" replaces it.

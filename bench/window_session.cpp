@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <array>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,31 +21,38 @@
 #include "app/uMain.h"
 #include "controls/vekCheckBox.h"
 #include "first_paint.h"
+#include "test_support/fixed_texts.h"
 
 namespace skorvik {
 namespace {
 
-// Season table: record A at home, record B away; then the two last-five grids.
-std::vector<std::pair<QLineEdit*, const char*>> Entries(TForm1& form) {
-    return {
-        {form.Edit1, "10"}, {form.Edit2, "10"},  {form.Edit3, "6"},  {form.Edit4, "3"},
-        {form.Edit5, "2"},  {form.Edit6, "3"},   {form.Edit7, "2"},  {form.Edit8, "4"},
-        {form.Edit9, "18"}, {form.Edit10, "12"}, {form.Edit11, "9"}, {form.Edit12, "15"},
-        {form.Edit21, "2"}, {form.Edit22, "1"},  {form.Edit23, "0"}, {form.Edit24, "0"},
-        {form.Edit25, "3"}, {form.Edit26, "1"},  {form.Edit27, "1"}, {form.Edit28, "2"},
-        {form.Edit29, "1"}, {form.Edit30, "1"},  {form.Edit31, "0"}, {form.Edit32, "1"},
-        {form.Edit33, "1"}, {form.Edit34, "1"},  {form.Edit35, "2"}, {form.Edit36, "0"},
-        {form.Edit37, "0"}, {form.Edit38, "2"},  {form.Edit39, "1"}, {form.Edit40, "3"},
-    };
+// The worked example: record A at home and record B away in the season
+// table, then the two last-five grids, each field with its text.
+std::vector<std::pair<QLineEdit*, std::string>> Entries(TForm1& form) {
+    const std::array<QLineEdit*, 12> seasonEdits = {
+        form.Edit1, form.Edit2, form.Edit3, form.Edit4,  form.Edit5,  form.Edit6,
+        form.Edit7, form.Edit8, form.Edit9, form.Edit10, form.Edit11, form.Edit12};
+    const std::array<QLineEdit*, 20> lastFiveEdits = {
+        form.Edit21, form.Edit22, form.Edit23, form.Edit24, form.Edit25, form.Edit26, form.Edit27,
+        form.Edit28, form.Edit29, form.Edit30, form.Edit31, form.Edit32, form.Edit33, form.Edit34,
+        form.Edit35, form.Edit36, form.Edit37, form.Edit38, form.Edit39, form.Edit40};
+    const auto seasonTexts = test::SeasonEdits(test::kSeasonRecordA, test::kSeasonRecordB);
+    const auto lastFiveTexts = test::LastFiveEdits(test::kLastFiveHome, test::kLastFiveAway);
+    std::vector<std::pair<QLineEdit*, std::string>> entries;
+    for (std::size_t i = 0; i < seasonEdits.size(); ++i)
+        entries.emplace_back(seasonEdits[i], seasonTexts[i]);
+    for (std::size_t i = 0; i < lastFiveEdits.size(); ++i)
+        entries.emplace_back(lastFiveEdits[i], lastFiveTexts[i]);
+    return entries;
 }
 
 int LineCount(const QPlainTextEdit& pane) { return pane.document()->blockCount(); }
 
 // True when both panes got a six-line report.
 bool ComputeThroughTheWindow(TForm1& form) {
-    for (auto [edit, text] : Entries(form)) {
+    for (const auto& [edit, text] : Entries(form)) {
         QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClicks(edit, QString::fromLatin1(text));
+        QTest::keyClicks(edit, QString::fromStdString(text));
     }
     QTest::mouseClick(form.vekCheckBox1, Qt::LeftButton);
     QTest::mouseClick(form.Button1, Qt::LeftButton);

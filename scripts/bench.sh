@@ -13,6 +13,7 @@
 # platform unless QT_QPA_PLATFORM says otherwise (e.g. xcb under xvfb-run).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$root/scripts/lib/desktop.sh"
 build=${SKORVIK_BENCH_DIR:-$root/build-bench}
 starts=${SKORVIK_BENCH_STARTS:-30}
 
@@ -28,7 +29,7 @@ echo
     --benchmark_min_time=0.5 --benchmark_color=false
 echo
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+use_private_runtime_dir
 echo "start-up against the bare window, platform $QT_QPA_PLATFORM:"
 "$build/bench/startup_compare" "$starts" "$build/bench/window_start" "$build/bench/bare_window"
 echo

@@ -84,13 +84,13 @@ restore_machine() {
     for pkg in "${brought[@]}"; do [ "$pkg" = skorvik:arm64 ] || removed+=("$pkg"); done
     if dpkg-query -W -f='${db:Status-Status}' skorvik:arm64 2>/dev/null | grep -qx installed; then
         say "removing ${removed[*]}"
-        "${apt[@]}" purge -y -q "${removed[@]}" || status=1
+        apt_get purge -y -q "${removed[@]}" || status=1
     fi
     if [ -n "$native_version" ]; then
         native_deb=$native_build/skorvik_${native_version}_$native_arch.deb
         if [ -f "$native_deb" ]; then
             say "putting back skorvik:$native_arch $native_version"
-            "${apt[@]}" install -y -q --no-remove "$native_deb" || status=1
+            apt_get install -y -q --no-remove "$native_deb" || status=1
         else
             say "skorvik:$native_arch $native_version was removed; $native_deb is not there to put back"
         fi
@@ -103,14 +103,12 @@ trap restore_machine EXIT
 
 if [ -n "$native_version" ]; then
     say "removing skorvik:$native_arch $native_version first: both packages install $program"
-    "${apt[@]}" remove -y -q "skorvik:$native_arch"
+    apt_get remove -y -q "skorvik:$native_arch"
 fi
 # What apt will install with it, to remove it all again afterwards; nothing of
 # this machine's own may go (--no-remove).
-plan=$("${apt[@]}" install -s --no-remove "$deb") || fail "apt cannot install $(basename "$deb") here"
+plan=$(apt_get install -s --no-remove "$deb") || fail "apt cannot install $(basename "$deb") here"
 mapfile -t brought < <(awk '$1 == "Inst" { print $2 }' <<<"$plan")
 say "apt installs ${brought[*]}"
 install_package --no-remove
-# In a subshell: the virtual display is cleaned up when it ends, and a failure
-# still reaches restore_machine.
-(start_and_close_program qemu-aarch64)
+start_and_close_program qemu-aarch64

@@ -13,7 +13,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 stress=${SKORVIK_STRESS_DIR:-$root/build-stress}
 seconds=${SKORVIK_FUZZ_SECONDS:-60}
 jobs=$(nproc)
-mapfile -t fuzz_targets < <(awk '/^[a-z_]+ [0-9]+$/ { print $1 }' "$root/fuzz/targets.txt")
+. "$root/scripts/lib/desktop.sh"
+. "$root/scripts/lib/fuzz-targets.sh"
+mapfile -t fuzz_targets < <(fuzz_targets "$root")
 
 step() {
     echo
@@ -21,7 +23,7 @@ step() {
 }
 
 "$root/scripts/install-deps.sh"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+use_private_runtime_dir
 
 step "1/3 sanitizer build, whole test suite"
 cmake -S "$root" -B "$stress/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

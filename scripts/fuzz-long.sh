@@ -16,6 +16,8 @@
 # -DSKORVIK_FUZZ=ON).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$root/scripts/lib/desktop.sh"
+. "$root/scripts/lib/fuzz-targets.sh"
 build=$root/build-stress/fuzz
 seconds=600
 jobs=1
@@ -30,7 +32,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 build=$(realpath -m "$build")
-[ ${#targets[@]} -gt 0 ] || mapfile -t targets < <(awk '/^[a-z_]+ [0-9]+$/ { print $1 }' "$root/fuzz/targets.txt")
+[ ${#targets[@]} -gt 0 ] || mapfile -t targets < <(fuzz_targets "$root")
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -38,13 +40,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
-# Longest input worth trying per target: a whole-number text, a separator
-# byte and a double's eight bytes, or all the field texts of a forecast.
-max_len() {
-    awk -v target="$1" '$1 == target { print $2 }' "$root/fuzz/targets.txt"
-}
-
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+use_private_runtime_dir
 mkdir -p "$build/artifacts"
 broken=()
 for target in "${targets[@]}"; do
@@ -55,7 +51,7 @@ for target in "${targets[@]}"; do
     # -jobs N starts N fuzzing processes; each writes fuzz-<n>.log there.
     [ "$jobs" -le 1 ] || parallel=(-jobs="$jobs" -workers="$jobs")
     if (cd "$build/artifacts" && "$build/fuzz/fuzz_$target" \
-            -max_total_time="$seconds" -max_len="$(max_len "$target")" -timeout=10 \
+            -max_total_time="$seconds" -max_len="$(fuzz_max_len "$root" "$target")" -timeout=10 \
             "${parallel[@]}" -print_final_stats=1 \
             -artifact_prefix="$build/artifacts/$target-" \
             "$corpus" "$root/fuzz/corpus/$target" > "$build/artifacts/$target.log" 2>&1); then

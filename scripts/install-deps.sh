@@ -13,6 +13,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/lib/packages.sh"
 
 lists=()
 if [ $# -eq 0 ]; then
@@ -30,47 +31,5 @@ for list in "${lists[@]}"; do names+=("$(basename "$list" .txt)"); done
 echo "install-deps: lists ${names[*]}"
 wanted=$(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
-missing=()
-# Installed for this machine's own architecture (or for all): a package that
-# is also installed for another architecture (arm64 libraries for the cross
-# tests) answers with one line per architecture.
-native=$(dpkg --print-architecture)
-installed() {
-    local name=${1%%:*} arch=$native
-    [[ $1 == *:* ]] && arch=${1#*:}
-    dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$name" 2>/dev/null |
-        grep -qE "^($arch|all) installed$"
-}
-for pkg in $wanted; do
-    installed "$pkg" || missing+=("$pkg")
-done
-
-if [ ${#missing[@]} -eq 0 ]; then
-    echo "install-deps: everything is installed"
-    exit 0
-fi
-
-if [ "$(id -u)" -eq 0 ]; then
-    sudo=()
-elif command -v sudo >/dev/null 2>&1; then
-    sudo=(sudo)
-else
-    echo "install-deps: need root or sudo to install: ${missing[*]}" >&2
-    exit 1
-fi
-
-echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-# Another installer may hold the package database for a while; wait for it.
-apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=1200)
-for pkg in "${missing[@]}"; do
-    [[ $pkg == *:* ]] || continue
-    arch=${pkg#*:}
-    if [ "$arch" != "$native" ] && [ "$arch" != all ] &&
-        ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
-        echo "install-deps: accepting packages for $arch"
-        "${sudo[@]}" dpkg --add-architecture "$arch"
-    fi
-done
-"${apt[@]}" update -qq
-"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+# shellcheck disable=SC2086  # one package a word
+install_packages $wanted

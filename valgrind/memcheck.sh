@@ -13,6 +13,7 @@
 # driver).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/../scripts/lib/desktop.sh"
 driver=$(realpath "${1:?usage: memcheck.sh <path to window_session>}")
 logs=${MEMCHECK_LOG_DIR:-$(dirname "$driver")}
 mkdir -p "$logs"
@@ -38,7 +39,7 @@ run() {
     fi
 }
 
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+use_private_runtime_dir
 run offscreen env QT_QPA_PLATFORM=offscreen
 if command -v xvfb-run >/dev/null 2>&1; then
     run x11 xvfb-run -a env QT_QPA_PLATFORM=xcb

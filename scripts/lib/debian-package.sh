@@ -31,8 +31,8 @@ close_timeout=${close_timeout:-15}   # seconds for the program to end once asked
 say() { echo "$job: $*"; }
 fail() { echo "$job: FAILED: $*" >&2; exit 1; }
 
-if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=1200)
+. "$root/scripts/lib/packages.sh"
+. "$root/scripts/lib/desktop.sh"
 
 build_debian_package() {
     local build=$1 arch=$2 debs
@@ -87,13 +87,12 @@ check_package_tree() {
 }
 
 install_package() {
-    export DEBIAN_FRONTEND=noninteractive
     local name
     name=$(dpkg-deb -f "$deb" Package):$(dpkg-deb -f "$deb" Architecture)
-    if ! "${apt[@]}" install -y -q --reinstall "$@" "$deb"; then
+    if ! apt_get install -y -q --reinstall "$@" "$deb"; then
         say "apt-get install failed; refreshing the package lists and trying again"
-        "${apt[@]}" update -qq
-        "${apt[@]}" install -y -q --reinstall "$@" "$deb"
+        apt_get update -qq
+        apt_get install -y -q --reinstall "$@" "$deb"
     fi
     [ "$(dpkg-query -W -f='${db:Status-Status} ${Version}' "$name" 2>/dev/null)" = \
         "installed $(dpkg-deb -f "$deb" Version)" ] ||
@@ -101,19 +100,13 @@ install_package() {
     [ -x "$program" ] || fail "$program is not installed"
 }
 
-start_and_close_program() {
-    . "$root/scripts/lib/virtual-display.sh"
+# In a subshell of its own, whose end takes the virtual display with it.
+start_and_close_program() (
+    trap stop_virtual_display EXIT
     start_virtual_display 1280x1024x24 || fail "Xvfb did not start"
     say "virtual display $DISPLAY"
-
-    jwm >"$work/wm.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-    wmctrl -m >/dev/null 2>&1 || { cat "$work/wm.log" >&2; fail "the window manager did not start"; }
-
-    # A session's private runtime folder, as a desktop login provides one.
-    export XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    start_window_manager || fail "the window manager did not start"
+    use_private_runtime_dir "$work"
 
     QT_QPA_PLATFORM=xcb "$@" "$program" >"$work/skorvik.log" 2>&1 &
     local app=$! window status=0
@@ -142,4 +135,4 @@ start_and_close_program() {
     cat "$work/skorvik.log"
     [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
     say "the installed program started, showed its window and ended with exit code 0"
-}
+)

@@ -7,6 +7,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/../lib/packages.sh"
 work=$1
 version=$2
 
@@ -16,11 +17,10 @@ fi
 
 src_list=/etc/apt/sources.list.d/skorvik-deb-src.sources
 if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
-    sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     entries=$("$here/source-list.sh")
     [ -n "$entries" ] || { echo "fetch-qt-source: no Debian source to repeat" >&2; exit 1; }
-    "${sudo[@]}" tee "$src_list" >/dev/null <<<"$entries"
-    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=1200 update -qq
+    as_root tee "$src_list" >/dev/null <<<"$entries"
+    apt_get update -qq
 fi
 
 mkdir -p "$work/src"

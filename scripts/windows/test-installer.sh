@@ -25,7 +25,7 @@ version=$(basename "$msi" | sed 's/^skorvik-\(.*\)-win64\.msi$/\1/')
 exe=$build/app/skorvik.exe
 
 . "$here/wine-env.sh"
-. "$root/scripts/lib/virtual-display.sh"
+. "$root/scripts/lib/desktop.sh"
 
 say() { echo "test-installer: $*"; }
 fail() {
@@ -37,6 +37,7 @@ fail() {
     exit 1
 }
 
+trap stop_virtual_display EXIT
 start_virtual_display 1024x768x24 || exit 1
 wine_env "$work"                  # a fresh prefix in the scratch folder
 unset QT_QPA_FONTDIR QT_QPA_PLATFORM
@@ -127,10 +128,7 @@ fi
 say "installing 1.9.0 over $version is refused"
 
 # --- 4. the installed program runs --------------------------------------------------
-jwm >"$work/jwm.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+start_window_manager || fail "the window manager did not start"
 wine "$program_dir\\skorvik.exe" >"$work/skorvik.log" 2>&1 &
 program=$!
 pids+=("$program")

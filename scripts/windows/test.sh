@@ -11,7 +11,8 @@ build_root=$(cd "${1:-$root/build-windows}" && pwd)
 shift || true
 
 . "$here/wine-env.sh"
-. "$root/scripts/lib/virtual-display.sh"
+. "$root/scripts/lib/desktop.sh"
+trap stop_virtual_display EXIT
 start_virtual_display 1280x1024x24
 wine_env "$build_root"
 

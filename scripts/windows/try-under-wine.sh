@@ -25,7 +25,8 @@ screenshot=${2:-$root/build-windows/screenshot-windows.png}
 [ -f "$exe" ] || { echo "try-under-wine: no $exe (run scripts/windows/build.sh)" >&2; exit 1; }
 
 . "$here/wine-env.sh"
-. "$root/scripts/lib/virtual-display.sh"
+. "$root/scripts/lib/desktop.sh"
+. "$root/scripts/lib/worked-example.sh"
 
 say() { echo "try-under-wine: $*"; }
 fail() {
@@ -35,14 +36,11 @@ fail() {
     exit 1
 }
 
+trap stop_virtual_display EXIT
 start_virtual_display 1024x768x24 || exit 1
 wine_env "${WINE_WORK:-$root/build-windows}/try"
 unset QT_QPA_FONTDIR QT_QPA_PLATFORM   # the real windows platform, wine's fonts
-
-jwm >"$work/jwm.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || { cat "$work/jwm.log" >&2; fail "the window manager did not start"; }
+start_window_manager || fail "the window manager did not start"
 
 # --- what the panes must hold -------------------------------------------------
 # wine hands a pane's text to X with LF line ends and no final newline.
@@ -55,31 +53,10 @@ report() {  # first line, points per game home and away, chances home and away
 }
 error_report=$'Не все поля корректно заполнены!\n\nДолжны быть только целые числа без запятых, пробелов и букв!'
 
-# The worked example in tab order: the season table column by column (home,
-# then away), then the two last-five grids row by row (the team's goals,
-# then its opponent's).
-season=(10 10  6 3  2 3  2 4  18 12  9 15)
-last_five=(2 1  0 0  3 1  1 2  1 1    0 1  1 1  2 0  0 2  1 3)
-
 # --- driving the window --------------------------------------------------------
 keys() {  # key, count
     local i
     for ((i = 0; i < $2; i++)); do xdotool key --delay 0 "$1"; done
-}
-
-# The focus is in the home team's games field (Edit1) and ends in the away
-# team's last field (Edit40).
-type_examples() {
-    local value i
-    for value in "${season[@]}"; do
-        xdotool type --delay 0 "$value"
-        xdotool key --delay 0 Tab
-    done
-    xdotool key --delay 0 Tab               # past "Вычислить"
-    for i in "${!last_five[@]}"; do
-        [ "$i" -eq 0 ] || xdotool key --delay 0 Tab
-        xdotool type --delay 0 "${last_five[$i]}"
-    done
 }
 
 clipboard_owner() { python3 "$here/clipboard-owner.py"; }
@@ -132,8 +109,8 @@ session() {
     sleep 1
 
     local p=$point
-    type_examples
-    keys shift+Tab 20 && xdotool key --delay 0 space    # back to "Вычислить"; press it
+    type_worked_example
+    press_compute_from_last_field
     if [ -n "$shot" ]; then
         sleep 1
         import -window "$window" "$shot"

@@ -15,6 +15,9 @@ use_private_runtime_dir "$work"
 # A bare virtual display has no session bus; saying so spares the toolkit a
 # connection attempt (which leaks inside libdbus under LeakSanitizer).
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# Nor would GTK's accessibility bridge find one: GTK, which the gtk3
+# platform theme starts, would load it anyway and leak its address strings.
+export NO_AT_BRIDGE=1
 # libxkbcommon-x11 reads past the end of a string (strndup) while the
 # toolkit loads the X keymap: not this program's fault, so under
 # AddressSanitizer that one check is off for the program run here.

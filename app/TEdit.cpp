@@ -1,6 +1,7 @@
 #include "app/TEdit.h"
 
-#include "app/context_menu_key.h"
+#include <algorithm>
+#include <limits>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -13,8 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include <algorithm>
-#include <limits>
+#include "app/context_menu_key.h"
 
 namespace skorvik {
 namespace {

@@ -1,10 +1,10 @@
 #include "app/TMemo.h"
 
-#include "app/context_menu_key.h"
-#include "app/readable_colours.h"
-
 #include <QApplication>
 #include <QKeyEvent>
+
+#include "app/context_menu_key.h"
+#include "app/readable_colours.h"
 
 namespace skorvik {
 

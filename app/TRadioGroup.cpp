@@ -1,10 +1,10 @@
 #include "app/TRadioGroup.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
-
-#include <algorithm>
 
 namespace skorvik {
 namespace {

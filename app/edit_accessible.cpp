@@ -1,10 +1,10 @@
 #include "app/edit_accessible.h"
 
-#include "app/TEdit.h"
+#include <algorithm>
 
 #include <QAccessibleWidget>
 
-#include <algorithm>
+#include "app/TEdit.h"
 
 namespace skorvik {
 namespace {

@@ -4,13 +4,13 @@
 #include <QWidget>
 
 #if defined(SKORVIK_HAVE_XCB) && QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include <xcb/xcb.h>
 #endif
 
 namespace skorvik {

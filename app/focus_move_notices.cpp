@@ -1,10 +1,10 @@
 #include "app/focus_move_notices.h"
 
-#include "app/TEdit.h"
-
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
+
+#include "app/TEdit.h"
 
 namespace skorvik {
 namespace {

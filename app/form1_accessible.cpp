@@ -1,12 +1,8 @@
 #include "app/form1_accessible.h"
 
-#include "app/TBevel.h"
-#include "app/TEdit.h"
-#include "app/TMemo.h"
-#include "app/edit_accessible.h"
-#include "app/focus_move_notices.h"
-#include "app/result_notice.h"
-#include "app/uMain.h"
+#include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,9 +13,13 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include <algorithm>
-#include <tuple>
-#include <utility>
+#include "app/TBevel.h"
+#include "app/TEdit.h"
+#include "app/TMemo.h"
+#include "app/edit_accessible.h"
+#include "app/focus_move_notices.h"
+#include "app/result_notice.h"
+#include "app/uMain.h"
 
 namespace skorvik {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/uMain.h"
-
 #include <array>
 #include <span>
 #include <string_view>
 #include <variant>
+
+#include "app/uMain.h"
 
 namespace skorvik {
 

@@ -1,9 +1,9 @@
 #include "app/run_program.h"
 
+#include <QApplication>
+
 #include "app/toolkit_translations.h"
 #include "app/uMain.h"
-
-#include <QApplication>
 
 namespace skorvik {
 

@@ -1,18 +1,9 @@
 #include "app/uMain.h"
 
-#include "app/TBevel.h"
-#include "app/TButton.h"
-#include "app/TMemo.h"
-#include "app/TRadioGroup.h"
-#include "app/fixed_size_hints.h"
-#include "app/form1_accessible.h"
-#include "app/form1_layout.h"
-#include "app/main_icon.h"
-#include "app/regional_settings.h"
-#include "app/result_notice.h"
-#include "app/window_fonts.h"
-#include "controls/vekCheckBox.h"
-#include "forecast/forecast.h"
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include <QEvent>
 #include <QLabel>
@@ -25,10 +16,22 @@
 #include <QTextDocument>
 #include <QWindow>
 
-#include <algorithm>
-#include <array>
-#include <utility>
-#include <vector>
+#include "forecast/forecast.h"
+
+#include "controls/vekCheckBox.h"
+
+#include "app/TBevel.h"
+#include "app/TButton.h"
+#include "app/TMemo.h"
+#include "app/TRadioGroup.h"
+#include "app/fixed_size_hints.h"
+#include "app/form1_accessible.h"
+#include "app/form1_layout.h"
+#include "app/main_icon.h"
+#include "app/regional_settings.h"
+#include "app/result_notice.h"
+#include "app/window_fonts.h"
+#include "app/window_placement.h"
 
 namespace skorvik {
 namespace {
@@ -271,20 +274,11 @@ void TForm1::CentreOnScreen() {
     const QScreen* screen = this->screen();
     if (screen == nullptr) return;
     centredWithFrame_ = FrameMargins();
-    // Centred on the whole screen by the window's outer size, frame and
-    // title bar included, never past its top or left edge.
-    const QRect area = screen->geometry();
-    const QSize outer = size().grownBy(centredWithFrame_);
-    const int left = std::max(0, (area.width() - outer.width()) / 2);
-    const int top = std::max(0, (area.height() - outer.height()) / 2);
-    // The client area is placed inside that frame by the frame just read.
-    // move() would take the frame from the widget's own copy, which the
-    // toolkit refreshes only after the window's next move event: placed
-    // from an expose that brought the frame, the window landed one frame
-    // too high and left.
-    const QPoint frameTopLeft = area.topLeft() + QPoint(left, top);
-    setGeometry(
-        QRect(frameTopLeft + QPoint(centredWithFrame_.left(), centredWithFrame_.top()), size()));
+    // Placed by the frame just read. move() would take the frame from the
+    // widget's own copy, which the toolkit refreshes only after the window's
+    // next move event: placed from an expose that brought the frame, the
+    // window landed one frame too high and left.
+    setGeometry(QRect(CentredClientTopLeft(screen->geometry(), size(), centredWithFrame_), size()));
 }
 
 }  // namespace skorvik

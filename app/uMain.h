@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/TEdit.h"
+#include <functional>
+#include <string>
 
 #include <QMargins>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <string>
+#include "app/TEdit.h"
 
 class QLabel;
 

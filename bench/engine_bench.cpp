@@ -2,8 +2,6 @@
 // texts in, 6 + 6 report lines out), and the two real-number writing rules
 // against std::to_chars on the same doubles. After the run it prints each
 // writing rule's time as a multiple of std::to_chars's.
-#include <benchmark/benchmark.h>
-
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -15,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "forecast/forecast.h"
 #include "forecast/general_real_writing.h"
 #include "forecast/model.h"
 #include "forecast/patterned_real_writing.h"
+
 #include "test_support/fixed_texts.h"
 
 namespace {

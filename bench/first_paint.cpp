@@ -1,15 +1,15 @@
 #include "first_paint.h"
 
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
 #include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-
-#include <chrono>
-#include <cstdio>
-#include <utility>
 
 namespace skorvik {
 namespace {

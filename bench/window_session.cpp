@@ -3,25 +3,28 @@
 // first paint, types both tables, turns the opinion switch on, presses
 // "Вычислить", checks that both panes hold a six-line report, and closes the
 // window. The memory check runs this under valgrind.
-#include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
-
 #include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "controls/vekCheckBox.h"
+
 #include "app/TButton.h"
 #include "app/TMemo.h"
 #include "app/run_program.h"
 #include "app/uMain.h"
-#include "controls/vekCheckBox.h"
-#include "first_paint.h"
+
 #include "test_support/fixed_texts.h"
+
+#include "first_paint.h"
 
 namespace skorvik {
 namespace {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/run_program.h"
+
 #include "first_paint.h"
 
 int main(int argc, char** argv) {

@@ -17,3 +17,16 @@ target_compile_features(skorvik_build_settings INTERFACE cxx_std_20)
 target_compile_options(skorvik_build_settings INTERFACE
     "$<$<CXX_COMPILER_ID:GNU,Clang>:-Wall;-Wextra;-Wpedantic;-ffp-contract=off>"
     "$<$<AND:$<BOOL:${SKORVIK_WERROR}>,$<CXX_COMPILER_ID:GNU,Clang>>:-Werror>")
+
+# Qt's own safety settings, for the code that ships on Qt (the switch, the
+# window, the program): no implicit conversion of 8-bit strings to QString
+# (every text says its encoding), no narrowing in a signal-slot connection,
+# no connection without a context object (checked by Qt from 6.7 on), and
+# nothing Qt deprecated before the 6.4 we build against. The tests and tools
+# may take the conveniences.
+add_library(skorvik_qt_settings INTERFACE)
+target_compile_definitions(skorvik_qt_settings INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_CONTEXTLESS_CONNECT
+    QT_DISABLE_DEPRECATED_BEFORE=0x060400)

@@ -1,9 +1,9 @@
 #include "controls/check_box_accessible.h"
 
-#include "controls/vekCheckBox.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
+
+#include "controls/vekCheckBox.h"
 
 namespace skorvik {
 

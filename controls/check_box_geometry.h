@@ -4,10 +4,10 @@
 // rule here is a pure function of sizes; the worked examples are run by
 // controls/tests/check_box_geometry_test.cpp.
 
-#include "controls/vekCheckBox.h"
-
 #include <QRect>
 #include <QSize>
+
+#include "controls/vekCheckBox.h"
 
 namespace skorvik {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "controls/glyph_state.h"
-
 #include <QImage>
 #include <QRect>
 #include <QString>
+
+#include "controls/glyph_state.h"
 
 namespace skorvik {
 

@@ -1,13 +1,6 @@
 #include "controls/vekCheckBox.h"
 
-#include "controls/check_box_accessible.h"
-#include "controls/check_box_geometry.h"
-#include "controls/check_box_rules.h"
-#include "controls/focus_outline.h"
-#include "controls/glyph_sheet.h"
-#include "controls/glyph_state.h"
-#include "controls/keyed_glyph.h"
-#include "controls/paint_buffer.h"
+#include <cmath>
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -16,7 +9,14 @@
 #include <QPainter>
 #include <QPointer>
 
-#include <cmath>
+#include "controls/check_box_accessible.h"
+#include "controls/check_box_geometry.h"
+#include "controls/check_box_rules.h"
+#include "controls/focus_outline.h"
+#include "controls/glyph_sheet.h"
+#include "controls/glyph_state.h"
+#include "controls/keyed_glyph.h"
+#include "controls/paint_buffer.h"
 
 namespace {
 
@@ -57,9 +57,11 @@ bool TvekCheckBox::Checked() const { return checked_; }
 
 void TvekCheckBox::SetChecked(bool value) {
     if (!CheckRuleTakes(checked_, value, groupIndex_, allowAllUp_)) return;
+    const bool changed = value != checked_;
     checked_ = value;
     update();
     AnnounceCheckedChange(*this);
+    if (changed) emit CheckedChanged(checked_);
     if (groupIndex_ > 0 && checked_) NotifyGroup();
 }
 
@@ -153,6 +155,7 @@ void TvekCheckBox::GroupMemberChecked(int group, const TvekCheckBox* sender) {
     checked_ = false;
     update();
     AnnounceCheckedChange(*this);
+    emit CheckedChanged(false);
 }
 
 QSize TvekCheckBox::GlyphBox() const {
@@ -162,9 +165,14 @@ QSize TvekCheckBox::GlyphBox() const {
     return GlyphBoxSize(source(glyphChecked_), source(glyphUnChecked_));
 }
 
-void TvekCheckBox::FitToContent() {
+QSize TvekCheckBox::sizeHint() const {
     const QFontMetrics metrics(font());
-    resize(FittedSize(GlyphBox(), metrics.horizontalAdvance(caption_), metrics.height()));
+    return FittedSize(GlyphBox(), metrics.horizontalAdvance(caption_), metrics.height());
+}
+
+void TvekCheckBox::FitToContent() {
+    resize(sizeHint());
+    updateGeometry();
 }
 
 bool TvekCheckBox::OwnEnabled() const {

@@ -8,13 +8,13 @@
 // sibling switches, sizes itself to glyph and caption, and paints through one
 // shared off-screen buffer so it never flickers.
 
+#include <functional>
+
 #include <QColor>
 #include <QImage>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
-
-#include <functional>
 
 namespace skorvik {
 
@@ -22,6 +22,7 @@ enum TvekCBAlignment { taLeftJustify = 0, taRightJustify = 1 };
 
 class TvekCheckBox : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked NOTIFY CheckedChanged)
 
 public:
     explicit TvekCheckBox(QWidget* parent = nullptr);
@@ -80,16 +81,24 @@ public:
     void Click();
     // Tells every sibling of the same group that this one became checked.
     void NotifyGroup();
-    // Width = caption width + glyph box width + 4;
-    // Height = max(glyph box height, text height of "Wg" + 2).
+    // The fitted size: width = caption width + glyph box width + 4;
+    // height = max(glyph box height, text height of "Wg" + 2).
+    QSize sizeHint() const override;
+    // Takes the fitted size and tells a layout, if any, that it changed.
     void FitToContent();
 
     // Runs on every key release that reaches the control, before the space bar
-    // clicks; setting `key` to 0 cancels that click.
+    // clicks; setting `key` to 0 cancels that click. A callback rather than a
+    // signal: the one owner's handler answers through `key`, which a signal
+    // with any number of receivers could not do.
     std::function<void(TvekCheckBox& sender, int& key, Qt::KeyboardModifiers modifiers)> OnKeyUp;
 
 signals:
+    // The user clicked (through Click()), also when the check rule refused.
     void OnClick();
+    // The state changed, whoever changed it: the user, the program or
+    // another member of the group.
+    void CheckedChanged(bool checked);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <gmpxx.h>
-
 #include <string>
 #include <string_view>
+
+#include <gmpxx.h>
 
 namespace skorvik::fuzz {
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "forecast/forecast.h"
+
 #include "forecast_report_check.h"
 #include "fuzz_check.h"
 #include "fuzz_forecast_input.h"

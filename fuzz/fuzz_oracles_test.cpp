@@ -1,16 +1,17 @@
 // The fuzz targets are only as good as the properties they check. These cases
 // show that each check accepts the program's right answers and catches the
 // wrong answers that a plausible fault would give.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "test_support/fixed_texts.h"
+
 #include "exact_decimal.h"
 #include "forecast_report_check.h"
 #include "real_text_check.h"
-#include "test_support/fixed_texts.h"
 #include "whole_number_grammar.h"
 
 namespace skorvik::fuzz {

@@ -8,6 +8,7 @@
 
 #include "forecast/general_real_writing.h"
 #include "forecast/patterned_real_writing.h"
+
 #include "fuzz_check.h"
 #include "fuzz_real_input.h"
 #include "real_text_check.h"

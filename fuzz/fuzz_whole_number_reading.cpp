@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "forecast/whole_number_reading.h"
+
 #include "fuzz_check.h"
 #include "whole_number_grammar.h"
 

@@ -1,17 +1,17 @@
 // Run on an X display with a window manager (run_with_window_manager.sh):
 // the window manager frames the window only once it is on screen, and the
 // window is still centred by its outer size, frame and title bar included.
-#include "app/tests/form1_fixture.h"
-#include "app/uMain.h"
+#include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
+#include "app/tests/form1_fixture.h"
+#include "app/uMain.h"
 
 namespace skorvik {
 namespace {

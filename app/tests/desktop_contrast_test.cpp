@@ -7,11 +7,10 @@
 // The forecasts are typed through the window, then the X server's picture
 // of each text is measured: its background (the commonest colour) against
 // its ink (the colour that stands out most from it).
-#include "app/TButton.h"
-#include "app/readable_colours.h"
-#include "app/tests/form1_fixture.h"
-#include "app/uMain.h"
-#include "controls/vekCheckBox.h"
+#include <cstdio>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QHash>
@@ -19,10 +18,12 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <gtest/gtest.h>
+#include "controls/vekCheckBox.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "app/TButton.h"
+#include "app/readable_colours.h"
+#include "app/tests/form1_fixture.h"
+#include "app/uMain.h"
 
 namespace skorvik {
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/TMemo.h"
-#include "app/uMain.h"
-#include "test_support/fixed_texts.h"
+#include <memory>
+#include <ostream>
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,10 +11,10 @@
 #include <QStringList>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "app/TMemo.h"
+#include "app/uMain.h"
 
-#include <memory>
-#include <ostream>
+#include "test_support/fixed_texts.h"
 
 // Readable failure messages for the Qt values the tests compare.
 inline void PrintTo(const QString& text, std::ostream* out) {

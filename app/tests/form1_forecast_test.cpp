@@ -1,24 +1,26 @@
 // "Вычислить" as the user works it: fill the fields from the keyboard,
 // press the button, read the panes.
+#include <QClipboard>
+#include <QRadioButton>
+
+#include "controls/vekCheckBox.h"
+
 #include "app/TButton.h"
 #include "app/TRadioGroup.h"
 #include "app/tests/form1_fixture.h"
-#include "controls/vekCheckBox.h"
-
-#include <QClipboard>
-#include <QRadioButton>
 
 #ifdef Q_OS_WIN
 #include <qpa/qwindowsysteminterface.h>
 #include <qt_windows.h>
 #endif
 
+namespace skorvik {
 namespace {
 
 QStringList Report(std::string_view first, std::string_view homePoints, std::string_view awayPoints,
                    std::string_view homeChance, std::string_view awayChance) {
     return ToQStringList(
-        skorvik::test::ForecastReportLines(first, homePoints, awayPoints, homeChance, awayChance));
+        test::ForecastReportLines(first, homePoints, awayPoints, homeChance, awayChance));
 }
 
 class Form1ForecastTest : public Form1Test {
@@ -39,8 +41,8 @@ protected:
 TEST_F(Form1ForecastTest, ExamplesFillBothPanesWithoutOpinion) {
     TypeExamples();
     Compute();
-    EXPECT_EQ(Lines(form->Memo2), ToQStringList(skorvik::test::kSeasonReportAB));
-    EXPECT_EQ(Lines(form->Memo3), ToQStringList(skorvik::test::kLastFiveReport));
+    EXPECT_EQ(Lines(form->Memo2), ToQStringList(test::kSeasonReportAB));
+    EXPECT_EQ(Lines(form->Memo3), ToQStringList(test::kLastFiveReport));
 }
 
 TEST_F(Form1ForecastTest, AwayStrongerOpinionUsesEachForecastsOwnFactor) {
@@ -85,7 +87,7 @@ TEST_F(Form1ForecastTest, EachItemOfTheGroupGivesItsOwnOpinion) {
         ASSERT_EQ(form->RadioGroup1->ItemIndex(), c.item);
         Compute();
         EXPECT_EQ(Lines(form->Memo2).value(0), c.firstLine) << "item " << c.item;
-        EXPECT_EQ(Lines(form->Memo2).value(2), ReportLine(skorvik::test::kPointsHomeLabel, "1.2"));
+        EXPECT_EQ(Lines(form->Memo2).value(2), ReportLine(test::kPointsHomeLabel, "1.2"));
     }
 }
 
@@ -100,7 +102,7 @@ TEST_F(Form1ForecastTest, OneBadGridFieldFailsOnlyTheLastFivePane) {
     // Edit36 (away team, game 3, opponent's goals) gets a trailing blank.
     QTest::keyClick(form->Edit36, Qt::Key_Space);
     Compute();
-    EXPECT_EQ(Lines(form->Memo2), ToQStringList(skorvik::test::kSeasonReportAB));
+    EXPECT_EQ(Lines(form->Memo2), ToQStringList(test::kSeasonReportAB));
     EXPECT_EQ(Lines(form->Memo3), kErrorReport);
 
     // Putting it right brings the last-five report back on the next press.
@@ -207,7 +209,8 @@ TEST_F(Form1ForecastTest, LocaleChangeTakesTheNewSeparatorForLaterPressesOnly) {
     *decimalPoint = "<>";
     AnnounceSettingsChange(*form);
     Compute();
-    EXPECT_EQ(Lines(form->Memo3).value(2), ReportLine(skorvik::test::kPointsHomeLabel, "1.6"));
+    EXPECT_EQ(Lines(form->Memo3).value(2), ReportLine(test::kPointsHomeLabel, "1.6"));
 }
 
 }  // namespace
+}  // namespace skorvik

@@ -2,10 +2,8 @@
 // itself so the toolkit's own focus handling runs: what takes the focus when
 // the opinion switch is pressed, what a pasted text leaves in a field, and
 // how the arrow keys move the who-is-stronger choice.
-#include "app/TButton.h"
-#include "app/TRadioGroup.h"
-#include "app/tests/form1_fixture.h"
-#include "controls/vekCheckBox.h"
+#include <functional>
+#include <vector>
 
 #include <QClipboard>
 #include <QMenu>
@@ -13,8 +11,11 @@
 #include <QRadioButton>
 #include <QWindow>
 
-#include <functional>
-#include <vector>
+#include "controls/vekCheckBox.h"
+
+#include "app/TButton.h"
+#include "app/TRadioGroup.h"
+#include "app/tests/form1_fixture.h"
 
 namespace skorvik {
 namespace {

@@ -1,17 +1,18 @@
 // The keyboard as the user meets it: tab order both ways, the opinion
 // switch and the who-is-stronger group, the compute button's keys, and
 // how the edit fields select their text.
-#include "app/TButton.h"
-#include "app/TRadioGroup.h"
-#include "app/tests/form1_fixture.h"
-#include "controls/vekCheckBox.h"
+#include <algorithm>
+#include <vector>
 
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 
-#include <algorithm>
-#include <vector>
+#include "controls/vekCheckBox.h"
+
+#include "app/TButton.h"
+#include "app/TRadioGroup.h"
+#include "app/tests/form1_fixture.h"
 
 namespace skorvik {
 namespace {

@@ -1,18 +1,19 @@
 // The window as the user first sees it: its controls, where they stand, its
 // frame, fonts and colours, the fresh state, and what assistive technology
 // is told about the controls.
-#include "app/TBevel.h"
-#include "app/TButton.h"
-#include "app/TRadioGroup.h"
-#include "app/result_notice.h"
-#include "app/tests/form1_fixture.h"
-#include "controls/vekCheckBox.h"
-
 #include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+
+#include "controls/vekCheckBox.h"
+
+#include "app/TBevel.h"
+#include "app/TButton.h"
+#include "app/TRadioGroup.h"
+#include "app/result_notice.h"
+#include "app/tests/form1_fixture.h"
 
 namespace skorvik {
 namespace {

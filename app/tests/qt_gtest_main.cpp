@@ -1,8 +1,8 @@
 // GoogleTest entry point for tests that need a QApplication (widgets under
 // the offscreen platform, set by CTest).
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

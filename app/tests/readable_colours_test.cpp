@@ -1,10 +1,10 @@
 // The worked examples of app/readable_colours.h, and the colours a pane gets
 // on a light and on a dark desktop.
-#include "test_support/table_case.h"
-
 #include "app/readable_colours.h"
 
 #include <gtest/gtest.h>
+
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {

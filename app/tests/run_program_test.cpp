@@ -1,14 +1,15 @@
 // The program's run: the window shows, and closing it the way the user
 // does ends the event loop with exit code 0 and leaves no window behind.
 #include "app/run_program.h"
-#include "app/uMain.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWindow>
 
-#include <gtest/gtest.h>
+#include "app/uMain.h"
 
 namespace skorvik {
 namespace {

@@ -3,16 +3,16 @@
 // caption's letters, as at whole scales. The switch gets the focus from the
 // keyboard through the window; the window's pixels, drawn at the scale, are
 // compared with and without it.
-#include "app/tests/form1_fixture.h"
-#include "controls/vekCheckBox.h"
+#include <cstdio>
+#include <vector>
 
 #include <QHash>
 #include <QWindow>
-
 #include <QtMath>
 
-#include <cstdio>
-#include <vector>
+#include "controls/vekCheckBox.h"
+
+#include "app/tests/form1_fixture.h"
 
 namespace skorvik {
 namespace {

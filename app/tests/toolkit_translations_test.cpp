@@ -2,10 +2,11 @@
 // with the toolkit's translations loaded as at start-up, the context menus
 // of the fields and panes speak Russian like the rest of the window.
 #include "app/toolkit_translations.h"
-#include "app/tests/form1_fixture.h"
 
 #include <QMenu>
 #include <QWindow>
+
+#include "app/tests/form1_fixture.h"
 
 namespace skorvik {
 namespace {

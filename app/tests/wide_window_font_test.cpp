@@ -2,13 +2,14 @@
 // font's family name (FONTCONFIG_FILE from CTest): the opinion switch fits
 // its caption in the font it really gets, instead of keeping the stored
 // 100 x 18 that cuts the caption.
-#include "app/TRadioGroup.h"
-#include "app/tests/form1_fixture.h"
-#include "controls/vekCheckBox.h"
+#include <algorithm>
 
 #include <QFontInfo>
 
-#include <algorithm>
+#include "controls/vekCheckBox.h"
+
+#include "app/TRadioGroup.h"
+#include "app/tests/form1_fixture.h"
 
 namespace skorvik {
 namespace {

@@ -1,9 +1,15 @@
 // Run on an X display with a window manager (run_with_window_manager.sh):
 // what the window manager makes of the window on a scaled screen, and the
 // two context menu keys as the X server delivers them.
-#include "app/TButton.h"
-#include "app/tests/form1_fixture.h"
-#include "app/uMain.h"
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QMenu>
@@ -11,16 +17,9 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <vector>
+#include "app/TButton.h"
+#include "app/tests/form1_fixture.h"
+#include "app/uMain.h"
 
 namespace skorvik {
 namespace {

@@ -1,14 +1,14 @@
 // How a check box presents itself to assistive technology.
 
-#include "controls/check_box_accessible.h"
-#include "controls/vekCheckBox.h"
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
-#include <vector>
+#include "controls/check_box_accessible.h"
+#include "controls/vekCheckBox.h"
 
 namespace skorvik {
 namespace {

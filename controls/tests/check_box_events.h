@@ -3,13 +3,13 @@
 // Small helpers that deliver input to a check box the way Qt does, and count
 // what the box reports.
 
-#include "controls/vekCheckBox.h"
+#include <vector>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <vector>
+#include "controls/vekCheckBox.h"
 
 namespace skorvik::test {
 

@@ -2,14 +2,14 @@
 // there. Rectangles and sizes are compared as plain numbers, which GoogleTest
 // prints.
 
-#include "test_support/table_case.h"
-
 #include "controls/check_box_geometry.h"
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <utility>
+
+#include <gtest/gtest.h>
+
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {

@@ -1,11 +1,11 @@
 // The worked examples of controls/check_box_rules.h, exactly as written there.
 // The same rules through the control: check_rule_test.cpp, fit_style_test.cpp.
 
-#include "test_support/table_case.h"
-
 #include "controls/check_box_rules.h"
 
 #include <gtest/gtest.h>
+
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {

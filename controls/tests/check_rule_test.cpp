@@ -1,16 +1,17 @@
 // The check rule and the group broadcast, driven by code and by clicks.
 
-#include "check_box_events.h"
-
-#include "controls/vekCheckBox.h"
-
-#include <QLabel>
-#include <QWidget>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QWidget>
+
+#include "controls/vekCheckBox.h"
+
+#include "check_box_events.h"
 
 namespace skorvik {
 namespace {
@@ -24,7 +25,7 @@ struct RuleCase {
     bool expected;
 };
 
-const RuleCase ruleCases[] = {
+const RuleCase kRuleCases[] = {
     {"independent checks", 0, true, false, true, true},
     {"independent unchecks", 0, false, true, false, false},
     {"group checks", 2, true, false, true, true},
@@ -46,19 +47,35 @@ std::unique_ptr<TvekCheckBox> BoxFor(QWidget& parent, const RuleCase& c) {
 }
 
 TEST(CheckRule, SettingCheckedByCode) {
-    for (const RuleCase& c : ruleCases) {
+    for (const RuleCase& c : kRuleCases) {
         SCOPED_TRACE(c.name);
         QWidget parent;
         auto box = BoxFor(parent, c);
         test::ClickLog log(*box);
+        QSignalSpy changes(box.get(), &TvekCheckBox::CheckedChanged);
         box->SetChecked(c.to);
         EXPECT_EQ(box->Checked(), c.expected);
-        EXPECT_EQ(log.count(), 0) << "setting by code never notifies";
+        EXPECT_EQ(log.count(), 0) << "setting by code is no click";
+        EXPECT_EQ(changes.count(), c.expected != c.from ? 1 : 0)
+            << "a change is reported once, a refusal or the same value not at all";
     }
 }
 
+TEST(CheckRule, TheCheckedPropertyGoesThroughTheRule) {
+    QWidget parent;
+    auto* latch = new TvekCheckBox(&parent);
+    latch->SetGroupIndex(-1);
+    QSignalSpy changes(latch, &TvekCheckBox::CheckedChanged);
+    ASSERT_TRUE(latch->setProperty("Checked", true));
+    EXPECT_TRUE(latch->property("Checked").toBool());
+    latch->setProperty("Checked", false);
+    EXPECT_TRUE(latch->Checked()) << "a latch does not uncheck through its property either";
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toBool(), true);
+}
+
 TEST(CheckRule, ClickingRunsTheRuleAndAlwaysNotifies) {
-    for (const RuleCase& c : ruleCases) {
+    for (const RuleCase& c : kRuleCases) {
         if (c.to == c.from) continue;
         SCOPED_TRACE(c.name);
         QWidget parent;
@@ -97,6 +114,7 @@ TEST(CheckBoxGroup, WithoutAllUpTheCheckedMemberStaysAndAnotherTakesOver) {
     group.boxes[0]->SetChecked(true);
     test::ClickLog first(*group.boxes[0]);
     test::ClickLog third(*group.boxes[2]);
+    QSignalSpy firstChanges(group.boxes[0], &TvekCheckBox::CheckedChanged);
 
     group.boxes[0]->Click();
     EXPECT_EQ(group.States(), (std::vector<bool>{true, false, false}));
@@ -106,6 +124,8 @@ TEST(CheckBoxGroup, WithoutAllUpTheCheckedMemberStaysAndAnotherTakesOver) {
     EXPECT_EQ(group.States(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(third.count(), 1);
     EXPECT_EQ(first.count(), 1) << "the member unchecked by its group gets no OnClick";
+    ASSERT_EQ(firstChanges.count(), 1) << "but it reports its change";
+    EXPECT_EQ(firstChanges.at(0).at(0).toBool(), false);
 }
 
 TEST(CheckBoxGroup, WithAllUpTheGroupCanBeLeftEmpty) {

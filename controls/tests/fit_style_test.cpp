@@ -1,20 +1,21 @@
 // Style clamping and size fitting, with the built-in sheet, user glyphs and
 // no sheet at all.
 
-#include "sheet_swap.h"
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include "controls/glyph_sheet.h"
 #include "controls/vekCheckBox.h"
 
-#include <QFontMetrics>
-#include <QWidget>
-
-#include <gtest/gtest.h>
+#include "sheet_swap.h"
 
 namespace skorvik {
 namespace {
 
-const QString caption = QStringLiteral("Личное мнение");
+const QString kCaption = QStringLiteral("Личное мнение");
 
 QImage Square(int side, QColor colour) {
     QImage image(side, side, QImage::Format_RGB32);
@@ -45,16 +46,16 @@ TEST(CheckBoxStyle, WithoutSheetStyleIsOne) {
 
 TEST(CheckBoxFit, SheetGlyphsMakeItEighteenHighAndTwentyTwoWiderThanTheCaption) {
     TvekCheckBox box;
-    box.SetCaption(caption);
+    box.SetCaption(kCaption);
     box.FitToContent();
     const QFontMetrics metrics(box.font());
     ASSERT_LE(metrics.height(), 16) << "the pinned font should be lower than the glyph";
-    EXPECT_EQ(box.size(), QSize(metrics.horizontalAdvance(caption) + 22, 18));
+    EXPECT_EQ(box.size(), QSize(metrics.horizontalAdvance(kCaption) + 22, 18));
 
     box.SetAlignment(taLeftJustify);
     box.resize(10, 10);
     box.FitToContent();
-    EXPECT_EQ(box.size(), QSize(metrics.horizontalAdvance(caption) + 22, 18))
+    EXPECT_EQ(box.size(), QSize(metrics.horizontalAdvance(kCaption) + 22, 18))
         << "alignment does not matter";
 
     box.SetCaption(QString());
@@ -62,10 +63,29 @@ TEST(CheckBoxFit, SheetGlyphsMakeItEighteenHighAndTwentyTwoWiderThanTheCaption) 
     EXPECT_EQ(box.size(), QSize(22, 18));
 }
 
+TEST(CheckBoxFit, ALayoutGivesItTheFittedSizeAndHearsOfEveryRefit) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new TvekCheckBox;
+    layout->addWidget(box, 0, Qt::AlignLeft);
+    box->SetCaption(kCaption);
+    window.show();
+    const QSize fitted(QFontMetrics(box->font()).horizontalAdvance(kCaption) + 22, 18);
+    EXPECT_EQ(box->sizeHint(), fitted);
+    EXPECT_EQ(box->size(), fitted);
+    const int windowWidth = layout->sizeHint().width();
+
+    box->SetCaption(kCaption + kCaption);
+    const QSize wider(QFontMetrics(box->font()).horizontalAdvance(kCaption + kCaption) + 22, 18);
+    EXPECT_EQ(box->sizeHint(), wider);
+    EXPECT_EQ(layout->sizeHint().width(), windowWidth + wider.width() - fitted.width())
+        << "the refit reaches the layout at once";
+}
+
 TEST(CheckBoxFit, UserGlyphsWidenTheGlyphBox) {
     TvekCheckBox box;
-    box.SetCaption(caption);
-    const int captionWidth = QFontMetrics(box.font()).horizontalAdvance(caption);
+    box.SetCaption(kCaption);
+    const int captionWidth = QFontMetrics(box.font()).horizontalAdvance(kCaption);
 
     box.SetGlyphChecked(Square(24, Qt::red));
     EXPECT_EQ(box.size(), QSize(captionWidth + 28, 24)) << "setting a glyph fits while AutoSize";
@@ -96,10 +116,10 @@ TEST(CheckBoxFit, TheBoxKeepsItsOwnCopyOfAGlyph) {
 TEST(CheckBoxFit, WithoutSheetOnlyTheCaptionCounts) {
     test::SheetSwap noSheet{QImage()};
     TvekCheckBox box;
-    box.SetCaption(caption);
+    box.SetCaption(kCaption);
     box.FitToContent();
     const QFontMetrics metrics(box.font());
-    EXPECT_EQ(box.size(), QSize(metrics.horizontalAdvance(caption) + 4, metrics.height() + 2));
+    EXPECT_EQ(box.size(), QSize(metrics.horizontalAdvance(kCaption) + 4, metrics.height() + 2));
 }
 
 TEST(GlyphSheet, IsLoadedFromTheResourceAndAMissingOneIsEmpty) {

@@ -1,14 +1,14 @@
 // The rules of controls/focus_outline.h on small black pictures: which device
 // pixels turn white ('#'), and that drawing twice restores the picture.
 
-#include "test_support/table_case.h"
-
 #include "controls/focus_outline.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {

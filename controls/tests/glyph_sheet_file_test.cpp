@@ -1,8 +1,6 @@
 // The committed glyph sheet, read byte by byte: the layout the program and
 // its resource rely on, and pictures that are really there.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -10,12 +8,15 @@
 #include <set>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+namespace skorvik {
 namespace {
 
-constexpr int width = 1008;
-constexpr int height = 18;
-constexpr int cellCount = 56;
-constexpr std::size_t pixelOffset = 14 + 40 + 1024;
+constexpr int kWidth = 1008;
+constexpr int kHeight = 18;
+constexpr int kCellCount = 56;
+constexpr std::size_t kPixelOffset = 14 + 40 + 1024;
 
 std::vector<unsigned char> SheetBytes() {
     std::ifstream file(SKORVIK_GLYPH_SHEET, std::ios::binary);
@@ -33,13 +34,13 @@ std::uint16_t U16(const std::vector<unsigned char>& b, std::size_t at) {
 // Palette index of pixel (x, y), y counted from the top; rows are stored
 // bottom-up.
 int Index(const std::vector<unsigned char>& b, int x, int y) {
-    return b[pixelOffset + static_cast<std::size_t>(height - 1 - y) * width +
+    return b[kPixelOffset + static_cast<std::size_t>(kHeight - 1 - y) * kWidth +
              static_cast<std::size_t>(x)];
 }
 
 class GlyphSheetFile : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(bytes.size(), pixelOffset + width * height); }
+    void SetUp() override { ASSERT_EQ(bytes.size(), kPixelOffset + kWidth * kHeight); }
     std::vector<unsigned char> bytes = SheetBytes();
 };
 
@@ -47,10 +48,10 @@ TEST_F(GlyphSheetFile, IsAn8BitBottomUpBitmapWithMagentaAtIndex253) {
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
     EXPECT_EQ(U32(bytes, 2), bytes.size());
-    EXPECT_EQ(U32(bytes, 10), pixelOffset);
+    EXPECT_EQ(U32(bytes, 10), kPixelOffset);
     EXPECT_EQ(U32(bytes, 14), 40u);
-    EXPECT_EQ(static_cast<std::int32_t>(U32(bytes, 18)), width);
-    EXPECT_EQ(static_cast<std::int32_t>(U32(bytes, 22)), height) << "positive: rows bottom-up";
+    EXPECT_EQ(static_cast<std::int32_t>(U32(bytes, 18)), kWidth);
+    EXPECT_EQ(static_cast<std::int32_t>(U32(bytes, 22)), kHeight) << "positive: rows bottom-up";
     EXPECT_EQ(U16(bytes, 26), 1);
     EXPECT_EQ(U16(bytes, 28), 8);
     EXPECT_EQ(U32(bytes, 30), 0u) << "no compression";
@@ -61,7 +62,7 @@ TEST_F(GlyphSheetFile, IsAn8BitBottomUpBitmapWithMagentaAtIndex253) {
 }
 
 TEST_F(GlyphSheetFile, EveryCellStandsOnMagentaAndHoldsAPicture) {
-    for (int cell = 0; cell < cellCount; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
         SCOPED_TRACE(cell);
         EXPECT_EQ(Index(bytes, cell * 18, 17), 253)
             << "bottom-left pixel is the transparent colour";
@@ -88,3 +89,4 @@ TEST_F(GlyphSheetFile, TheFourStatesOfEveryStyleDiffer) {
 }
 
 }  // namespace
+}  // namespace skorvik

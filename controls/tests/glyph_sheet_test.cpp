@@ -2,13 +2,13 @@
 // sheets of the built-in sheet's size. Loading the built-in sheet:
 // fit_style_test.cpp.
 
-#include "test_support/table_case.h"
-
 #include "controls/glyph_sheet.h"
+
+#include <array>
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {

@@ -2,14 +2,14 @@
 // on this test): same logical geometry, glyph pixels doubled without blur,
 // text drawn at the full resolution.
 
-#include "controls/glyph_sheet.h"
-#include "controls/glyph_state.h"
-#include "controls/vekCheckBox.h"
+#include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QWidget>
 
-#include <gtest/gtest.h>
+#include "controls/glyph_sheet.h"
+#include "controls/glyph_state.h"
+#include "controls/vekCheckBox.h"
 
 namespace skorvik {
 namespace {

@@ -1,12 +1,12 @@
 // The worked examples of controls/keyed_glyph.h, on 3x2 pictures.
 
-#include "test_support/table_case.h"
-
 #include "controls/keyed_glyph.h"
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "test_support/table_case.h"
 
 namespace skorvik {
 namespace {

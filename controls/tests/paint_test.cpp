@@ -1,28 +1,28 @@
 // Pixels of painted check boxes, read from grabbed images at device pixel
 // ratio 1.
 
-#include "sheet_swap.h"
+#include <algorithm>
 
-#include "controls/glyph_sheet.h"
-#include "controls/glyph_state.h"
-#include "controls/paint_buffer.h"
-#include "controls/vekCheckBox.h"
+#include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
-#include <gtest/gtest.h>
+#include "controls/glyph_sheet.h"
+#include "controls/glyph_state.h"
+#include "controls/paint_buffer.h"
+#include "controls/vekCheckBox.h"
 
-#include <algorithm>
+#include "sheet_swap.h"
 
 namespace skorvik {
 namespace {
 
 const QColor parentColour(40, 120, 200);
-const QString caption = QStringLiteral("Личное мнение");
-constexpr QRgb magenta = 0xffff00ff;
+const QString kCaption = QStringLiteral("Личное мнение");
+constexpr QRgb kMagenta = 0xffff00ff;
 
 QImage Grab(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -34,7 +34,7 @@ QImage ExpectedCell(int style, GlyphState state, QColor background) {
     QImage cell = sheet.copy(18 * ((style - 1) * 4 + static_cast<int>(state)), 0, 18, 18);
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 18; ++x)
-            if (cell.pixel(x, y) == magenta) cell.setPixel(x, y, background.rgb());
+            if (cell.pixel(x, y) == kMagenta) cell.setPixel(x, y, background.rgb());
     return cell;
 }
 
@@ -77,10 +77,10 @@ protected:
         parent.resize(400, 100);
         box = new TvekCheckBox(&parent);
         box->move(10, 10);
-        box->SetCaption(caption);
+        box->SetCaption(kCaption);
         box->FitToContent();
         const QFontMetrics metrics(box->font());
-        captionWidth = metrics.horizontalAdvance(caption);
+        captionWidth = metrics.horizontalAdvance(kCaption);
         textHeight = metrics.height();
         textTop = (18 - textHeight) / 2;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/glyph_sheet.h"
-
 #include <QImage>
+
+#include "controls/glyph_sheet.h"
 
 namespace skorvik::test {
 

@@ -1,8 +1,6 @@
 // What makes a check box click, and what does not; focus; when it refits.
 
-#include "check_box_events.h"
-
-#include "controls/vekCheckBox.h"
+#include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -10,7 +8,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <gtest/gtest.h>
+#include "controls/vekCheckBox.h"
+
+#include "check_box_events.h"
 
 namespace skorvik {
 namespace {

@@ -1,13 +1,13 @@
 // Entry point of the widget tests: one QApplication for all of them, with the
 // pinned font every size and pixel expectation is measured in.
 
-#include <QApplication>
-#include <QFontDatabase>
-#include <QFontInfo>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "forecast/decimal_separator.h"
 
 #include <string>
 
-#include "forecast/decimal_separator.h"
+#include <gtest/gtest.h>
+
 #include "test_support/table_case.h"
 
 namespace skorvik {

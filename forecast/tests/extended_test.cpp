@@ -1,14 +1,15 @@
 #include "forecast/extended.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "forecast/wide_arithmetic.h"
+
 #include "test_support/table_case.h"
 
 namespace skorvik {

@@ -3,14 +3,14 @@
 // significand and rounding to nearest give. Only where long double is the x87
 // format (x86 with GCC or Clang, mingw-w64 included); elsewhere these tests
 // are skipped and the hand-made tables and the MPFR reference remain.
-#include <gtest/gtest.h>
-
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "forecast/extended.h"
 #include "forecast/rounding.h"

@@ -1,8 +1,8 @@
 #include "forecast/forecast.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "test_support/fixed_texts.h"
 #include "test_support/table_case.h"

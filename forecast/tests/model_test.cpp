@@ -1,9 +1,9 @@
 #include "forecast/model.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "test_support/table_case.h"
 
@@ -52,6 +52,32 @@ TEST(ForecastModel, OpinionRaisesOnlyTheLowerFavouredEstimate) {
     EXPECT_NEAR(RunOk(kRecordB, kRecordA, Opinion::Level).homeEstimate, 0.9054857142857143, 1e-15);
     EXPECT_EQ(RunOk(kRecordB, kRecordA, Opinion::Level).awayEstimate, reversed.awayEstimate);
 }
+
+// Two records whose estimates come out exactly equal (0.76 each): no opinion
+// raises either, whichever way its comparison would lean.
+constexpr TeamRecord kLevelHome{1, 0, 0, 1, 1, 1};
+constexpr TeamRecord kLevelAway{5, 1, 0, 4, 3, 2};
+
+class OpinionOnEqualEstimates : public ::testing::TestWithParam<Opinion> {};
+
+TEST_P(OpinionOnEqualEstimates, RaisesNeither) {
+    const Forecast plain = RunOk(kLevelHome, kLevelAway);
+    ASSERT_EQ(plain.homeEstimate, plain.awayEstimate);
+    EXPECT_NEAR(plain.homeEstimate, 0.76, 1e-15);
+    const Forecast judged = RunOk(kLevelHome, kLevelAway, GetParam());
+    EXPECT_EQ(judged.homeEstimate, plain.homeEstimate);
+    EXPECT_EQ(judged.awayEstimate, plain.awayEstimate);
+}
+
+std::string OpinionName(const ::testing::TestParamInfo<Opinion>& info) {
+    constexpr const char* kNames[] = {"None", "HomeStronger", "AwayStronger", "Level"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOpinion, OpinionOnEqualEstimates,
+                         ::testing::Values(Opinion::None, Opinion::HomeStronger,
+                                           Opinion::AwayStronger, Opinion::Level),
+                         OpinionName);
 
 TEST(ForecastModel, LastFiveUsesItsOwnAwayFactor) {
     constexpr TeamRecord home{5, 2, 2, 1, 7, 5};

@@ -1,8 +1,5 @@
 // The 18 leading digits of the decimal form, checked against MPFR's exact
 // conversion (round to nearest, tie to even) on many doubles.
-#include <gtest/gtest.h>
-#include <mpfr.h>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +7,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include "forecast/decimal_form.h"
 

@@ -2,15 +2,15 @@
 // reference evaluates every operation of a step at a chosen precision
 // (64 bits: the extended format) and rounds the step's result to a double,
 // as the model prescribes; it shares no arithmetic with the engine.
-#include <gtest/gtest.h>
-#include <mpfr.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include "forecast/model.h"
 

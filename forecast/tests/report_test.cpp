@@ -1,8 +1,8 @@
 #include "forecast/report.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "test_support/fixed_texts.h"
 

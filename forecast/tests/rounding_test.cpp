@@ -1,10 +1,10 @@
 #include "forecast/rounding.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "test_support/table_case.h"
 

@@ -1,10 +1,10 @@
 #include "forecast/whole_number_reading.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <random>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "test_support/table_case.h"
 

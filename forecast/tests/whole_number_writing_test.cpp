@@ -1,9 +1,9 @@
 #include "forecast/whole_number_writing.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "test_support/table_case.h"
 

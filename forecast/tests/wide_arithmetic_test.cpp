@@ -1,9 +1,9 @@
 #include "forecast/wide_arithmetic.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <random>
+
+#include <gtest/gtest.h>
 
 namespace skorvik {
 namespace {

@@ -2,15 +2,15 @@
 // alignments, with a caption, using the real control, to a PNG.
 // Usage: render_checkbox_gallery <output.png>  (offscreen is fine)
 
-#include "controls/glyph_state.h"
-#include "controls/vekCheckBox.h"
+#include <cstdio>
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
 
-#include <cstdio>
+#include "controls/glyph_state.h"
+#include "controls/vekCheckBox.h"
 
 namespace {
 

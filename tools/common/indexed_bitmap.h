@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QRgb>
-
 #include <cstdint>
 #include <vector>
+
+#include <QByteArray>
+#include <QRgb>
 
 // The palette bitmap format of Windows, written byte for byte, for the
 // generators of the committed glyph sheet (.bmp) and program icon (.ico).

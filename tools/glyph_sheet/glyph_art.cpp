@@ -1,10 +1,11 @@
 #include "tools/glyph_sheet/glyph_art.h"
 
-#include "controls/glyph_state.h"
-#include "tools/glyph_sheet/pixel_cell.h"
-
 #include <array>
 #include <functional>
+
+#include "controls/glyph_state.h"
+
+#include "tools/glyph_sheet/pixel_cell.h"
 
 namespace skorvik::glyphs {
 

@@ -2,12 +2,12 @@
 // Usage: make_glyph_sheet <output.bmp>
 // The committed controls/glyphs/checkbox.bmp is this program's output.
 
-#include "tools/glyph_sheet/glyph_art.h"
-#include "tools/glyph_sheet/sheet_bitmap.h"
+#include <cstdio>
 
 #include <QFile>
 
-#include <cstdio>
+#include "tools/glyph_sheet/glyph_art.h"
+#include "tools/glyph_sheet/sheet_bitmap.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QImage>
-#include <QRgb>
-
 #include <functional>
 #include <vector>
+
+#include <QImage>
+#include <QRgb>
 
 namespace skorvik::glyphs {
 

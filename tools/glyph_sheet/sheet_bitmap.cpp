@@ -1,9 +1,9 @@
 #include "tools/glyph_sheet/sheet_bitmap.h"
 
-#include "tools/common/indexed_bitmap.h"
-
 #include <map>
 #include <set>
+
+#include "tools/common/indexed_bitmap.h"
 
 namespace skorvik::glyphs {
 

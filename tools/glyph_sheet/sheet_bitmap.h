@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QImage>
-
-#include <optional>
 
 namespace skorvik::glyphs {
 

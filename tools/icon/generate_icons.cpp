@@ -2,14 +2,14 @@
 // argument: skorvik-<size>.png for 16, 32, 48, 64, 128 and 256 pixels, and
 // skorvik.ico with the 16 and 32 pixel pictures. The committed files under
 // app/icons are this tool's output; a test checks they still match.
-#include "tools/icon/ico_file.h"
-#include "tools/icon/main_icon_art.h"
-#include "tools/icon/main_icon_files.h"
+#include <cstdio>
 
 #include <QDir>
 #include <QFile>
 
-#include <cstdio>
+#include "tools/icon/ico_file.h"
+#include "tools/icon/main_icon_art.h"
+#include "tools/icon/main_icon_files.h"
 
 int main(int argc, char** argv) {
     using namespace skorvik::icon;

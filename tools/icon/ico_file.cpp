@@ -1,9 +1,9 @@
 #include "tools/icon/ico_file.h"
 
+#include <cstdint>
+
 #include "tools/common/indexed_bitmap.h"
 #include "tools/icon/main_icon_art.h"
-
-#include <cstdint>
 
 namespace skorvik::icon {
 

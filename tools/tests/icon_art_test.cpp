@@ -2,16 +2,16 @@
 // bytes depend on zlib; the .ico's bytes are compared with the generator's
 // by tools_icon_generator_writes_the_committed_files), and the .ico holds the
 // two 16-colour pictures as a reader sees them.
-#include "tools/icon/ico_file.h"
-#include "tools/icon/main_icon_art.h"
-#include "tools/icon/main_icon_files.h"
+#include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QSet>
 
-#include <gtest/gtest.h>
+#include "tools/icon/ico_file.h"
+#include "tools/icon/main_icon_art.h"
+#include "tools/icon/main_icon_files.h"
 
 namespace skorvik::icon {
 namespace {

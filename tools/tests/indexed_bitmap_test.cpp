@@ -3,9 +3,9 @@
 // rows stored bottom-up. Bytes are written in hex as in the header.
 #include "tools/common/indexed_bitmap.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace skorvik::tools {
 namespace {

@@ -1,9 +1,9 @@
 // How the glyph sheet's colours become palette indices.
 #include "tools/glyph_sheet/sheet_bitmap.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace skorvik::glyphs {
 namespace {

@@ -178,7 +178,7 @@ TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(vekCheckBox1, &TvekCheckBox::OnClick, this, &TForm1::vekCheckBox1Click);
 
-    ReadDecimalSeparator();
+    ReadDecimalPoint();
     FormCreate();
     Edit1->setFocus();
 }
@@ -212,22 +212,20 @@ void TForm1::RunForecasts() {
 
     const Opinion opinion = OpinionFrom(vekCheckBox1->Checked(), RadioGroup1->ItemIndex());
 
-    ReplaceLines(*Memo2, SeasonForecast(seasonTexts, opinion, decimalSeparator_));
-    ReplaceLines(*Memo3, LastFiveForecast(lastFiveTexts, opinion, decimalSeparator_));
+    ReplaceLines(*Memo2, SeasonForecast(seasonTexts, opinion, localeDecimalPoint_));
+    ReplaceLines(*Memo3, LastFiveForecast(lastFiveTexts, opinion, localeDecimalPoint_));
     resultNotice_->Announce(NamedFirstLine(*Memo2) + u'\n' + NamedFirstLine(*Memo3));
 }
 
-void TForm1::ReadDecimalSeparator() {
-    decimalSeparator_ = DecimalSeparatorFrom(decimalPoint_().toStdString());
-}
+void TForm1::ReadDecimalPoint() { localeDecimalPoint_ = decimalPoint_().toStdString(); }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+    if (event->type() == QEvent::LocaleChange) ReadDecimalPoint();
     QWidget::changeEvent(event);
 }
 
 bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    if (IsSettingsChangeNotice(eventType, message)) ReadDecimalSeparator();
+    if (IsSettingsChangeNotice(eventType, message)) ReadDecimalPoint();
     return QWidget::nativeEvent(eventType, message, result);
 }
 

@@ -136,7 +136,7 @@ protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void ReadDecimalSeparator();
+    void ReadDecimalPoint();
     // Centres the window, frame included, on its screen.
     void CentreOnScreen();
     // The frame the window system puts around the client area; none while
@@ -146,7 +146,8 @@ private:
     // Tells a screen reader's user the forecasts without moving the focus.
     ResultNotice* resultNotice_ = nullptr;
     DecimalPointSource decimalPoint_;
-    std::string decimalSeparator_;
+    // As the system gave it; the forecasts make a separator of it.
+    std::string localeDecimalPoint_;
     bool centredOnce_ = false;
     // The frame the window was last centred with.
     QMargins centredWithFrame_;

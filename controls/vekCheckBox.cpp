@@ -203,18 +203,36 @@ QImage TvekCheckBox::CurrentGlyph() const {
     return sheet.copy(SheetCell(sheet, style_, GlyphStateOf(checked_, OwnEnabled())));
 }
 
-void TvekCheckBox::PaintInto(QImage& buffer) const {
-    const QSize box = GlyphBox();
-    const QColor background = Color();
-    QPainter painter(&buffer);
-    painter.fillRect(rect(), background);
+// A disabled caption is engraved: drawn in the shadow colour over a copy in
+// the highlight colour one pixel lower right, the same on every desktop.
+constexpr QColor kDisabledCaptionHighlight(255, 255, 255);
+constexpr QColor kDisabledCaptionShadow(128, 128, 128);
 
-    // At a device pixel ratio above 1 the painter scales the glyph without
-    // smoothing, pixel by pixel, as pixel art must be.
+struct TvekCheckBox::Look {
+    QRect area;
+    QColor background;
+    QImage glyph;  // already keyed to the background; null: none
+    QRect glyphPlace;
+    QString caption;  // empty: no caption drawn
+    QFont font;
+    QRect captionClip;
+    QPointF captionOrigin;
+    bool engraved = false;
+    QColor captionColour;
+    bool focusOutline = false;  // around the caption rectangle
+    QRect captionRect;
+};
+
+TvekCheckBox::Look TvekCheckBox::CurrentLook() const {
+    Look look;
+    look.area = rect();
+    look.background = Color();
+
+    const QSize box = GlyphBox();
     const QImage glyph = CurrentGlyph();
     if (!glyph.isNull()) {
-        const QRect glyphBox = GlyphBoxRect(alignment_, size(), box);
-        painter.drawImage(GlyphPlace(glyphBox, glyph.size()), KeyedGlyph(glyph, background));
+        look.glyph = KeyedGlyph(glyph, look.background);
+        look.glyphPlace = GlyphPlace(GlyphBoxRect(alignment_, size(), box), glyph.size());
     }
 
     const QFontMetrics metrics(font());
@@ -222,22 +240,39 @@ void TvekCheckBox::PaintInto(QImage& buffer) const {
     const QRect captionRect = CaptionRect(alignment_, size(), box.width(), text);
     const QRect inner = captionRect.adjusted(1, 1, -1, -1);
     if (inner.isValid() && !caption_.isEmpty()) {
-        painter.setFont(font());
-        painter.setClipRect(inner);
-        const QPointF origin(inner.left(), inner.top() + metrics.ascent());
-        if (OwnEnabled()) {
-            painter.setPen(palette().color(EnabledColourGroup(), QPalette::WindowText));
-            painter.drawText(origin, caption_);
-        } else {
-            painter.setPen(QColor(255, 255, 255));
-            painter.drawText(origin + QPointF(1, 1), caption_);
-            painter.setPen(QColor(128, 128, 128));
-            painter.drawText(origin, caption_);
+        look.caption = caption_;
+        look.font = font();
+        look.captionClip = inner;
+        look.captionOrigin = QPointF(inner.left(), inner.top() + metrics.ascent());
+        look.engraved = !OwnEnabled();
+        look.captionColour = look.engraved
+                                 ? kDisabledCaptionShadow
+                                 : palette().color(EnabledColourGroup(), QPalette::WindowText);
+    }
+    look.captionRect = captionRect;
+    look.focusOutline = hasFocus() && !caption_.isEmpty();
+    return look;
+}
+
+void TvekCheckBox::PaintInto(QImage& buffer) const {
+    const Look look = CurrentLook();
+    QPainter painter(&buffer);
+    painter.fillRect(look.area, look.background);
+    // At a device pixel ratio above 1 the painter scales the glyph without
+    // smoothing, pixel by pixel, as pixel art must be.
+    if (!look.glyph.isNull()) painter.drawImage(look.glyphPlace, look.glyph);
+    if (!look.caption.isEmpty()) {
+        painter.setFont(look.font);
+        painter.setClipRect(look.captionClip);
+        if (look.engraved) {
+            painter.setPen(kDisabledCaptionHighlight);
+            painter.drawText(look.captionOrigin + QPointF(1, 1), look.caption);
         }
+        painter.setPen(look.captionColour);
+        painter.drawText(look.captionOrigin, look.caption);
     }
     painter.end();
-
-    if (hasFocus() && !caption_.isEmpty()) InvertDottedOutline(buffer, captionRect);
+    if (look.focusOutline) InvertDottedOutline(buffer, look.captionRect);
 }
 
 // Resizing, focus and changes of enabled, font and palette repaint through

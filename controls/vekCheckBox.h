@@ -116,6 +116,9 @@ private:
     // The control's own Enabled setting, whatever its parents say.
     bool OwnEnabled() const;
     QPalette::ColorGroup EnabledColourGroup() const;
+    // What one paint shows, decided before any drawing (vekCheckBox.cpp).
+    struct Look;
+    Look CurrentLook() const;
     void PaintInto(QImage& buffer) const;
     // The picture the glyph box shows now: the user glyph of the checked
     // state, else the sheet's cell of style and state, else a null image.

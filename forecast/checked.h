@@ -7,7 +7,7 @@ namespace skorvik {
 enum class Fault { DivisionByZero, InvalidOperation, Overflow };
 
 template <class T>
-class Checked {
+class [[nodiscard]] Checked {
 public:
     Checked(T value) : state_(value) {}      // NOLINT: implicit on purpose
     Checked(Fault fault) : state_(fault) {}  // NOLINT: implicit on purpose

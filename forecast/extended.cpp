@@ -218,4 +218,10 @@ Checked<double> StoreDouble(Extended value) noexcept {
     return stored;
 }
 
+Checked<double> DivideAndStore(Extended numerator, Extended divisor) noexcept {
+    const Checked<Extended> quotient = Divide(numerator, divisor);
+    if (!quotient.ok()) return quotient.fault();
+    return StoreDouble(quotient.value());
+}
+
 }  // namespace skorvik

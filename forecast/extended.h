@@ -82,11 +82,12 @@ Checked<Extended> Divide(Extended numerator, Extended divisor) noexcept;
 // after that rounding is an overflow.
 Checked<double> StoreDouble(Extended value) noexcept;
 
-// The model's constants: the 64-bit-significand values nearest to them.
-inline constexpr Extended kExtendedPoint2 = Extended::FromParts(false, -3, 0xCCCCCCCCCCCCCCCDu);
-inline constexpr Extended kExtended1_14 = Extended::FromParts(false, 0, 0x91EB851EB851EB85u);
-inline constexpr Extended kExtended1_16 = Extended::FromParts(false, 0, 0x947AE147AE147AE1u);
-inline constexpr Extended kExtended1_18 = Extended::FromParts(false, 0, 0x970A3D70A3D70A3Du);
-inline constexpr Extended kExtended1_19 = Extended::FromParts(false, 0, 0x9851EB851EB851ECu);
+// The quotient, stored as a double; a fault of either step stops it.
+//   DivideAndStore(1, 3)          -> 0.3333333333333333 (the nearest double)
+//   DivideAndStore(1, 0)          -> Fault::DivisionByZero
+//   DivideAndStore(0, 0)          -> Fault::InvalidOperation
+//   DivideAndStore(1e308, 1e-10)  -> Fault::Overflow
+//   DivideAndStore(1e-300, 1e10)  -> a denormal double, no fault
+Checked<double> DivideAndStore(Extended numerator, Extended divisor) noexcept;
 
 }  // namespace skorvik

@@ -25,25 +25,22 @@
 // team's Edit31/32 ... Edit39/40. Each team plays 5 games; wins, draws and
 // losses are counted from the pairs, goals summed.
 //
-// The separator is the one UTF-8 character written before decimals; any
-// other text (empty, several characters) is taken as "."; DecimalSeparatorFrom
-// (decimal_separator.h) turns a locale's decimal point into one.
+// `separator` is the locale's decimal point as the system gives it; the
+// reports write DecimalSeparatorFrom of it (decimal_separator.h): that one
+// UTF-8 character, or "." for anything else (empty, several characters).
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "forecast/decimal_separator.h"
+#include "forecast/model.h"
+#include "forecast/report.h"
 
 namespace skorvik {
-
-enum class Opinion { None, HomeStronger, AwayStronger, Level };
 
 // The opinion switch and the radio group's item index: unchecked gives None;
 // checked gives 0 HomeStronger, 1 AwayStronger, 2 Level, anything else None.
 Opinion OpinionFrom(bool switchChecked, int radioItemIndex);
-
-using Report = std::vector<std::string>;
 
 Report SeasonForecast(const std::array<std::string, 12>& edits, Opinion opinion,
                       std::string_view separator) noexcept;

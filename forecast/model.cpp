@@ -1,5 +1,8 @@
 #include "forecast/model.h"
 
+#include "forecast/rounding.h"
+#include "forecast/whole_number_writing.h"
+
 namespace skorvik {
 namespace {
 
@@ -13,22 +16,25 @@ Checked<double> WeightStep(double ownExpected, double otherExpected) {
     return DivideAndStore(Add(ownExpected, 1.0), Add(ownExpected, otherExpected));
 }
 
+// Steps 11 and 12: the numerator a 64-bit whole number.
 Checked<double> PointsPerGameStep(const TeamRecord& team) {
     const std::int64_t points = 3 * static_cast<std::int64_t>(team.wins) + team.draws;
     return DivideAndStore(points, team.games);
 }
 
+// Steps 13 and 14.
 Checked<double> WinChanceStep(double pointsPerGame) {
     // 3 is no zero, so the division cannot fault.
     const Extended third = Divide(pointsPerGame, 3.0).value();
-    const Checked<std::int64_t> rounded = CheckedRound(Multiply(third, 100.0));
+    const Checked<std::int64_t> rounded = RoundToNearest(Multiply(third, 100.0));
     if (!rounded.ok()) return rounded.fault();
     // A magnitude up to 2^63 is held as the nearest double.
     return static_cast<double>(Magnitude(rounded.value()));
 }
 
+// Step 16.
 Checked<std::uint64_t> ShownScoreStep(double estimate) {
-    const Checked<std::int64_t> rounded = CheckedRound(estimate);
+    const Checked<std::int64_t> rounded = RoundToNearest(estimate);
     if (!rounded.ok()) return rounded.fault();
     return Magnitude(rounded.value());
 }
@@ -75,6 +81,7 @@ Checked<Estimates> ApplyOpinion(Estimates estimates, Opinion opinion, Extended a
 
 Checked<Forecast> RunForecastModel(const TeamRecord& home, const TeamRecord& away, Opinion opinion,
                                    Extended awayStrongerFactor) {
+    // Steps 1-4
     const Checked<double> homeScoring = DivideAndStore(home.goalsScored, home.games);
     if (!homeScoring.ok()) return homeScoring.fault();
     const Checked<double> homeConceding = DivideAndStore(home.goalsConceded, home.games);
@@ -84,6 +91,7 @@ Checked<Forecast> RunForecastModel(const TeamRecord& home, const TeamRecord& awa
     const Checked<double> awayConceding = DivideAndStore(away.goalsConceded, away.games);
     if (!awayConceding.ok()) return awayConceding.fault();
 
+    // Steps 5-6
     const Checked<double> expectedHome =
         StoreDouble(Multiply(homeScoring.value(), awayConceding.value()));
     if (!expectedHome.ok()) return expectedHome.fault();
@@ -91,11 +99,13 @@ Checked<Forecast> RunForecastModel(const TeamRecord& home, const TeamRecord& awa
         StoreDouble(Multiply(awayScoring.value(), homeConceding.value()));
     if (!expectedAway.ok()) return expectedAway.fault();
 
+    // Steps 7-8
     const Checked<double> homeWeight = WeightStep(expectedHome.value(), expectedAway.value());
     if (!homeWeight.ok()) return homeWeight.fault();
     const Checked<double> awayWeight = WeightStep(expectedAway.value(), expectedHome.value());
     if (!awayWeight.ok()) return awayWeight.fault();
 
+    // Steps 9-10
     const Checked<double> homeEstimate =
         StoreDouble(Add(Multiply(expectedHome.value(), homeWeight.value()), kHomeOffset));
     if (!homeEstimate.ok()) return homeEstimate.fault();
@@ -103,20 +113,24 @@ Checked<Forecast> RunForecastModel(const TeamRecord& home, const TeamRecord& awa
         StoreDouble(Subtract(Multiply(expectedAway.value(), awayWeight.value()), kAwayOffset));
     if (!awayEstimate.ok()) return awayEstimate.fault();
 
+    // Steps 11-12
     const Checked<double> homePoints = PointsPerGameStep(home);
     if (!homePoints.ok()) return homePoints.fault();
     const Checked<double> awayPoints = PointsPerGameStep(away);
     if (!awayPoints.ok()) return awayPoints.fault();
 
+    // Steps 13-14
     const Checked<double> homeChance = WinChanceStep(homePoints.value());
     if (!homeChance.ok()) return homeChance.fault();
     const Checked<double> awayChance = WinChanceStep(awayPoints.value());
     if (!awayChance.ok()) return awayChance.fault();
 
+    // Step 15
     const Checked<Estimates> adjusted = ApplyOpinion(
         Estimates{homeEstimate.value(), awayEstimate.value()}, opinion, awayStrongerFactor);
     if (!adjusted.ok()) return adjusted.fault();
 
+    // Step 16
     const Checked<std::uint64_t> shownHome = ShownScoreStep(adjusted.value().home);
     if (!shownHome.ok()) return shownHome.fault();
     const Checked<std::uint64_t> shownAway = ShownScoreStep(adjusted.value().away);

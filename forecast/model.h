@@ -4,7 +4,7 @@
 //
 // Each numbered step is evaluated with a 64-bit significand from its stored
 // operands, every operation rounded to 64 bits, and stored as a double (see
-// extended.h and extended_steps.h):
+// extended.h):
 //   1-4   scoring / conceding rate = goals / games
 //   5-6   expected home goals = home scoring rate x away conceding rate,
 //         expected away goals = away scoring rate x home conceding rate
@@ -30,10 +30,13 @@
 //   (plain double arithmetic would give 22.5 and then 22).
 #include <cstdint>
 
-#include "forecast/extended_steps.h"
-#include "forecast/forecast.h"
+#include "forecast/checked.h"
+#include "forecast/extended.h"
 
 namespace skorvik {
+
+// What the user thinks of the two sides (step 15).
+enum class Opinion { None, HomeStronger, AwayStronger, Level };
 
 // Totals of one team. The goal totals are 64-bit so that the sum of five
 // typed-in scores, each up to 2^31 - 1, never wraps.
@@ -56,6 +59,13 @@ struct Forecast {
     double homeWinChance = 0;
     double awayWinChance = 0;
 };
+
+// The model's constants: the 64-bit-significand values nearest to them.
+inline constexpr Extended kExtendedPoint2 = Extended::FromParts(false, -3, 0xCCCCCCCCCCCCCCCDu);
+inline constexpr Extended kExtended1_14 = Extended::FromParts(false, 0, 0x91EB851EB851EB85u);
+inline constexpr Extended kExtended1_16 = Extended::FromParts(false, 0, 0x947AE147AE147AE1u);
+inline constexpr Extended kExtended1_18 = Extended::FromParts(false, 0, 0x970A3D70A3D70A3Du);
+inline constexpr Extended kExtended1_19 = Extended::FromParts(false, 0, 0x9851EB851EB851ECu);
 
 inline constexpr Extended kSeasonAwayStrongerFactor = kExtended1_16;
 inline constexpr Extended kLastFiveAwayStrongerFactor = kExtended1_18;

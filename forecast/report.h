@@ -15,12 +15,15 @@
 //   "Не все поля корректно заполнены!"
 //   ""
 //   "Должны быть только целые числа без запятых, пробелов и букв!"
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "forecast/forecast.h"
 #include "forecast/model.h"
 
 namespace skorvik {
+
+using Report = std::vector<std::string>;
 
 Report ForecastReport(const Forecast& forecast, std::string_view separator);
 Report ErrorReport();

@@ -4,7 +4,7 @@
 
 namespace skorvik {
 
-std::optional<std::int64_t> RoundToNearest(Extended value) noexcept {
+Checked<std::int64_t> RoundToNearest(Extended value) noexcept {
     const std::int32_t exponent = value.exponent();
     if (value.isZero() || exponent < -1) return 0;  // below one half
     if (exponent >= 63) {
@@ -12,7 +12,7 @@ std::optional<std::int64_t> RoundToNearest(Extended value) noexcept {
         if (value.negative() && exponent == 63 && value.significand() == std::uint64_t{1} << 63) {
             return std::numeric_limits<std::int64_t>::min();
         }
-        return std::nullopt;
+        return Fault::InvalidOperation;
     }
     // The whole part and the fraction's bits: 1 to 64 places below the point.
     const int fractionBits = 63 - exponent;
@@ -24,7 +24,7 @@ std::optional<std::int64_t> RoundToNearest(Extended value) noexcept {
     // whole is at most 2^63 here.
     if (whole == kHalf) {
         if (value.negative()) return std::numeric_limits<std::int64_t>::min();
-        return std::nullopt;
+        return Fault::InvalidOperation;
     }
     const auto magnitude = static_cast<std::int64_t>(whole);
     return value.negative() ? -magnitude : magnitude;

@@ -14,13 +14,17 @@ std::string WriteWholeMagnitude(std::uint64_t magnitude) {
     return text;
 }
 
-std::string WriteWholeNumber(std::int64_t value) {
+std::uint64_t Magnitude(std::int64_t value) {
     // Negating in unsigned arithmetic keeps the magnitude of INT64_MIN intact.
-    const std::uint64_t bits = static_cast<std::uint64_t>(value);
-    if (value >= 0) return WriteWholeMagnitude(bits);
+    const auto bits = static_cast<std::uint64_t>(value);
+    return value < 0 ? ~bits + 1 : bits;
+}
+
+std::string WriteWholeNumber(std::int64_t value) {
+    if (value >= 0) return WriteWholeMagnitude(Magnitude(value));
     // Inserting the sign in place, not "-" + text, which GCC 12 at -O3
     // wrongly warns about (-Wrestrict).
-    std::string text = WriteWholeMagnitude(~bits + 1);
+    std::string text = WriteWholeMagnitude(Magnitude(value));
     text.insert(text.begin(), '-');
     return text;
 }

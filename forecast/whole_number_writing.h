@@ -10,6 +10,8 @@
 // WriteWholeMagnitude writes an unsigned magnitude the same way; the shown
 // scores use it because the magnitude of -2^63 does not fit a signed 64-bit
 // number:  9223372036854775808u -> "9223372036854775808".
+//
+// Magnitude gives that magnitude: 7 -> 7, -7 -> 7, INT64_MIN -> 2^63.
 #include <cstdint>
 #include <string>
 
@@ -17,5 +19,6 @@ namespace skorvik {
 
 std::string WriteWholeNumber(std::int64_t value);
 std::string WriteWholeMagnitude(std::uint64_t magnitude);
+std::uint64_t Magnitude(std::int64_t value);
 
 }  // namespace skorvik

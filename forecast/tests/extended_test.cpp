@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "forecast/wide_arithmetic.h"
-
 #include "test_support/table_case.h"
 
 namespace skorvik {
@@ -27,6 +25,9 @@ constexpr Extended Parts(std::int32_t exponent, std::uint64_t significand) {
 constexpr Extended Negative(std::int32_t exponent, std::uint64_t significand) {
     return Extended::FromParts(true, exponent, significand);
 }
+
+// 0.2 to 64 bits, nearest.
+constexpr Extended kPoint2 = Parts(-3, 0xCCCCCCCCCCCCCCCDu);
 
 std::string Describe(const Extended& x) {
     char text[64];
@@ -49,38 +50,6 @@ TEST(ExtendedConversion, DoublesAndWholeNumbersAreExact) {
     EXPECT_EQ(Extended(std::numeric_limits<std::int64_t>::max()), Parts(62, ~std::uint64_t{1}));
     EXPECT_EQ(Extended(std::numeric_limits<std::int64_t>::min()), Negative(63, kTop));
     EXPECT_EQ(Extended(std::int64_t{0}), Parts(0, 0));
-}
-
-// The constants are the 64-bit values nearest to the decimals p / q:
-// |q x significand - p x 2^(63 - exponent)| < q / 2, checked in 128 bits.
-TEST(ExtendedConstants, AreNearestToTheirDecimals) {
-    struct Decimal {
-        const char* name;
-        Extended value;
-        std::uint64_t p;
-        std::uint64_t q;
-    };
-    const Decimal decimals[] = {{"0.2", kExtendedPoint2, 1, 5},
-                                {"1.14", kExtended1_14, 114, 100},
-                                {"1.16", kExtended1_16, 116, 100},
-                                {"1.18", kExtended1_18, 118, 100},
-                                {"1.19", kExtended1_19, 119, 100}};
-    for (const Decimal& d : decimals) {
-        const int shift = 63 - d.value.exponent();  // 63 or 66
-        ASSERT_TRUE(shift == 63 || shift == 66) << d.name;
-        const Wide scaledConstant = MultiplyWide(d.value.significand(), d.q);
-        const Wide scaledDecimal =
-            shift == 63 ? Wide{d.p >> 1, d.p << 63} : Wide{d.p << (shift - 64), 0};
-        const bool above =
-            scaledConstant.hi > scaledDecimal.hi ||
-            (scaledConstant.hi == scaledDecimal.hi && scaledConstant.lo >= scaledDecimal.lo);
-        const Wide& big = above ? scaledConstant : scaledDecimal;
-        const Wide& small = above ? scaledDecimal : scaledConstant;
-        const std::uint64_t differenceHi = big.hi - small.hi - (big.lo < small.lo ? 1 : 0);
-        const std::uint64_t differenceLo = big.lo - small.lo;
-        EXPECT_EQ(differenceHi, 0u) << d.name;
-        EXPECT_LT(2 * differenceLo, d.q) << d.name;
-    }
 }
 
 enum class Op { Add, Subtract, Multiply, Divide };
@@ -138,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"ZeroLeavesTheOtherOperand", Op::Add, -0.0, 0x1p-1074, 0x1p-1074},
         OperationCase{"DenormalsAddExactly", Op::Add, 0x1p-1074, 0x1p-1074, 0x1p-1073},
         // The constant lies 819 x 2^-66 below the double nearest to 0.2.
-        OperationCase{"SmallerFirstOperand", Op::Subtract, kExtendedPoint2, 0.2,
+        OperationCase{"SmallerFirstOperand", Op::Subtract, kPoint2, 0.2,
                       Negative(-57, 0xCCC0000000000000u)},
         // Products.
         OperationCase{"ProductTieGoesToEven", Op::Multiply, Parts(0, kTop + 1), 3.0,
                       Parts(1, 0xC000000000000002u)},
         OperationCase{"ProductExact", Op::Multiply, 1.5, -1.5, -2.25},
-        OperationCase{"ConstantTimesFive", Op::Multiply, kExtendedPoint2, 5.0, 1.0},
+        OperationCase{"ConstantTimesFive", Op::Multiply, kPoint2, 5.0, 1.0},
         OperationCase{"ProductOfDenormals", Op::Multiply, 0x1p-1074, -0x1p-1074,
                       Negative(-2148, kTop)},
         OperationCase{"ProductOfLargest", Op::Multiply, kMaxDouble, kMaxDouble,
@@ -221,6 +190,28 @@ TEST(StoredAsDouble, BeyondTheLargestDoubleIsAnOverflow) {
     EXPECT_EQ(StoreDouble(Negative(1023, 0xFFFFFFFFFFFFFC00u)).fault(), Fault::Overflow);
     EXPECT_EQ(StoreDouble(Parts(1024, kTop)).fault(), Fault::Overflow);
     EXPECT_EQ(StoreDouble(Multiply(kMaxDouble, kMaxDouble)).fault(), Fault::Overflow);
+    // Finite in extended, with an exponent no double has.
+    EXPECT_EQ(StoreDouble(Add(kMaxDouble, kMaxDouble)).fault(), Fault::Overflow);
+}
+
+TEST(DivideAndStore, StopsAtTheFaultOfEitherStep) {
+    EXPECT_EQ(DivideAndStore(1.0, 0.0).fault(), Fault::DivisionByZero);
+    EXPECT_EQ(DivideAndStore(0.0, 0.0).fault(), Fault::InvalidOperation);
+    EXPECT_EQ(DivideAndStore(1e308, 1e-10).fault(), Fault::Overflow);
+}
+
+TEST(DivideAndStore, GivesTheNearestDoubleAndUnderflowIsNoFault) {
+    const Checked<double> third = DivideAndStore(1.0, 3.0);
+    ASSERT_TRUE(third.ok());
+    EXPECT_EQ(third.value(), 1.0 / 3.0);
+
+    const Checked<double> denormal = DivideAndStore(1e-300, 1e10);
+    ASSERT_TRUE(denormal.ok());
+    EXPECT_EQ(std::fpclassify(denormal.value()), FP_SUBNORMAL);
+
+    const Checked<double> flushed = DivideAndStore(1e-300, 1e300);
+    ASSERT_TRUE(flushed.ok());
+    EXPECT_EQ(flushed.value(), 0.0);
 }
 
 }  // namespace

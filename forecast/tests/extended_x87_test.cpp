@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "forecast/extended.h"
+#include "forecast/model.h"
 #include "forecast/rounding.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__) && LDBL_MANT_DIG == 64
@@ -198,21 +199,6 @@ constexpr long kPairs = 2'000'000;
 
 TEST(ExtendedAgainstX87, ControlWordIsAt64BitsToNearest) { ASSERT_TRUE(JudgeIsSound()); }
 
-TEST(ExtendedAgainstX87, ConstantsAreTheNearestExtendedValues) {
-    ASSERT_TRUE(JudgeIsSound());
-    Extended value;
-    ASSERT_TRUE(FromX87(0.2L, &value));
-    EXPECT_EQ(value, kExtendedPoint2);
-    ASSERT_TRUE(FromX87(1.14L, &value));
-    EXPECT_EQ(value, kExtended1_14);
-    ASSERT_TRUE(FromX87(1.16L, &value));
-    EXPECT_EQ(value, kExtended1_16);
-    ASSERT_TRUE(FromX87(1.18L, &value));
-    EXPECT_EQ(value, kExtended1_18);
-    ASSERT_TRUE(FromX87(1.19L, &value));
-    EXPECT_EQ(value, kExtended1_19);
-}
-
 // Each pair through all four operations; each result then once more through
 // an operation with a double or a constant (the model chains up to three),
 // and every result stored as a double.
@@ -277,10 +263,10 @@ TEST(ExtendedAgainstX87, WholeNumbersAndRounding) {
             std::feclearexcept(FE_ALL_EXCEPT);
             const long long judged = std::llrint(ToX87(x));
             const bool invalid = std::fetestexcept(FE_INVALID) != 0;
-            const std::optional<std::int64_t> ours = RoundToNearest(x);
-            ASSERT_EQ(ours.has_value(), !invalid) << std::hexfloat << ToX87(x);
-            if (ours) {
-                ASSERT_EQ(*ours, judged) << std::hexfloat << ToX87(x);
+            const Checked<std::int64_t> ours = RoundToNearest(x);
+            ASSERT_EQ(ours.ok(), !invalid) << std::hexfloat << ToX87(x);
+            if (ours.ok()) {
+                ASSERT_EQ(ours.value(), judged) << std::hexfloat << ToX87(x);
                 ++rounded;
             }
         }

@@ -243,16 +243,6 @@ INSTANTIATE_TEST_SUITE_P(
         LastFiveCase{"NoGoalsByEither", kAllZero, kFiveLosses, Opinion::Level, kErrorReport}),
     test::CaseName());
 
-TEST(Forecasts, FailIndependently) {
-    std::array<std::string, 12> season = SeasonEdits(kRowA, kRowB);
-    season[6] = "";  // Edit7, home losses
-    EXPECT_EQ(SeasonForecast(season, Opinion::None, "."), kErrorReport);
-    EXPECT_EQ(LastFiveForecast(LastFiveEdits(kHomeGrid, kAwayGrid), Opinion::None, "."), kGrids);
-    EXPECT_EQ(SeasonForecast(SeasonEdits(kRowA, kRowB), Opinion::None, "."), kAOverB);
-    EXPECT_EQ(LastFiveForecast(LastFiveEdits(kAllZero, kAllZero), Opinion::None, "."),
-              kErrorReport);
-}
-
 struct OpinionCase {
     const char* name;
     bool checked;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "forecast/wide_arithmetic.h"
+
 #include "test_support/table_case.h"
 
 namespace skorvik {
@@ -15,6 +17,38 @@ using test::PrintTo;
 // games, wins, draws, losses, goals scored, goals conceded
 constexpr TeamRecord kRecordA{10, 6, 2, 2, 18, 9};
 constexpr TeamRecord kRecordB{10, 3, 3, 4, 12, 15};
+
+// The constants are the 64-bit values nearest to the decimals p / q:
+// |q x significand - p x 2^(63 - exponent)| < q / 2, checked in 128 bits.
+TEST(ModelConstants, AreTheExtendedValuesNearestToTheirDecimals) {
+    struct Decimal {
+        const char* name;
+        Extended value;
+        std::uint64_t p;
+        std::uint64_t q;
+    };
+    const Decimal decimals[] = {{"0.2", kExtendedPoint2, 1, 5},
+                                {"1.14", kExtended1_14, 114, 100},
+                                {"1.16", kExtended1_16, 116, 100},
+                                {"1.18", kExtended1_18, 118, 100},
+                                {"1.19", kExtended1_19, 119, 100}};
+    for (const Decimal& d : decimals) {
+        const int shift = 63 - d.value.exponent();  // 63 or 66
+        ASSERT_TRUE(shift == 63 || shift == 66) << d.name;
+        const Wide scaledConstant = MultiplyWide(d.value.significand(), d.q);
+        const Wide scaledDecimal =
+            shift == 63 ? Wide{d.p >> 1, d.p << 63} : Wide{d.p << (shift - 64), 0};
+        const bool above =
+            scaledConstant.hi > scaledDecimal.hi ||
+            (scaledConstant.hi == scaledDecimal.hi && scaledConstant.lo >= scaledDecimal.lo);
+        const Wide& big = above ? scaledConstant : scaledDecimal;
+        const Wide& small = above ? scaledDecimal : scaledConstant;
+        const std::uint64_t differenceHi = big.hi - small.hi - (big.lo < small.lo ? 1 : 0);
+        const std::uint64_t differenceLo = big.lo - small.lo;
+        EXPECT_EQ(differenceHi, 0u) << d.name;
+        EXPECT_LT(2 * differenceLo, d.q) << d.name;
+    }
+}
 
 Forecast RunOk(const TeamRecord& home, const TeamRecord& away, Opinion opinion = Opinion::None) {
     const Checked<Forecast> forecast =

@@ -22,9 +22,9 @@ struct RoundCase {
 class RoundsToNearest : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundsToNearest, GivesTheWholeNumber) {
-    const std::optional<std::int64_t> rounded = RoundToNearest(GetParam().value);
-    ASSERT_TRUE(rounded.has_value());
-    EXPECT_EQ(*rounded, GetParam().expected);
+    const Checked<std::int64_t> rounded = RoundToNearest(GetParam().value);
+    ASSERT_TRUE(rounded.ok());
+    EXPECT_EQ(rounded.value(), GetParam().expected);
 }
 
 constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
@@ -56,14 +56,16 @@ struct OutOfRangeCase {
     Extended value;
 };
 
-class RoundingHasNoAnswer : public ::testing::TestWithParam<OutOfRangeCase> {};
+class RoundingOutOfRange : public ::testing::TestWithParam<OutOfRangeCase> {};
 
-TEST_P(RoundingHasNoAnswer, GivesNothing) {
-    EXPECT_FALSE(RoundToNearest(GetParam().value).has_value());
+TEST_P(RoundingOutOfRange, IsAnInvalidOperation) {
+    const Checked<std::int64_t> rounded = RoundToNearest(GetParam().value);
+    ASSERT_FALSE(rounded.ok()) << rounded.value();
+    EXPECT_EQ(rounded.fault(), Fault::InvalidOperation);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faults, RoundingHasNoAnswer,
+    Faults, RoundingOutOfRange,
     ::testing::Values(OutOfRangeCase{"TenToTheNineteen", 1e19},
                       OutOfRangeCase{"TwoToTheSixtyThree", 0x1p63},
                       OutOfRangeCase{"OneBelowLowest", Subtract(kLowest, 1)},

@@ -42,5 +42,12 @@ TEST(WritesWholeMagnitude, KeepsTheMagnitudeOfTheLowest64BitNumber) {
               "18446744073709551615");
 }
 
+TEST(Magnitude, CoversTheLowest64BitNumber) {
+    EXPECT_EQ(Magnitude(0), 0u);
+    EXPECT_EQ(Magnitude(-7), 7u);
+    EXPECT_EQ(Magnitude(7), 7u);
+    EXPECT_EQ(Magnitude(std::numeric_limits<std::int64_t>::min()), 9223372036854775808u);
+}
+
 }  // namespace
 }  // namespace skorvik

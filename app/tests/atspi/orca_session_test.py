@@ -41,6 +41,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source folder
+from test_session import Failure, run_test
 from window_texts import (CAPTION, COMPUTE, ERROR_REPORT, EXAMPLE, GROUP, LAST_FIVE_AWAY_STRONGER,
                           LAST_FIVE_NO_OPINION, LAST_FIVE_PANE, RADIO_ITEMS, SEASON_NO_OPINION,
                           SEASON_PANE, SWITCH, expected_fields)
@@ -69,10 +70,6 @@ if debug.debugFile:
     debug.debugFile.flush()
     debug.debugFile = open(debug.debugFile.name, "a", buffering=1)
 """
-
-
-class Failure(Exception):
-    pass
 
 
 # --- outside the bus: home, display, window manager, bus ---------------------
@@ -550,17 +547,7 @@ def run_on_bus(program, work):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    try:
-        if os.environ.get(ON_BUS):
-            return run_on_bus(program, os.environ[ON_BUS])
-        return run_outside(program)
-    except Failure as failure:
-        print(f"Orca test: FAILED: {failure}", file=sys.stderr)
-        return 1
+    return run_test(__doc__, "Orca test", ON_BUS, run_on_bus, run_outside)
 
 
 if __name__ == "__main__":

@@ -35,16 +35,13 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source folder
+from test_session import Failure, run_test
 from window_texts import (CAPTION, ERROR_REPORT, EXAMPLE, GROUP, LAST_FIVE_AWAY_STRONGER,
                           LAST_FIVE_NO_OPINION, LAST_FIVE_PANE, SEASON_AWAY_STRONGER,
                           SEASON_NO_OPINION, SEASON_PANE, expected_fields)
 
 ON_BUS = "SKORVIK_SCREEN_READER_TEST_ON_BUS"
 WHOLE_RUN_SECONDS = 90
-
-
-class Failure(Exception):
-    pass
 
 
 # --- outside the bus: the display, the bus, and this script again on it -----
@@ -355,17 +352,7 @@ class ScreenReader:
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    try:
-        if os.environ.get(ON_BUS):
-            return run_on_bus(program, os.environ[ON_BUS])
-        return run_outside(program)
-    except Failure as failure:
-        print(f"screen-reader test: FAILED: {failure}", file=sys.stderr)
-        return 1
+    return run_test(__doc__, "screen-reader test", ON_BUS, run_on_bus, run_outside)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,28 @@
+"""What both screen-reader tests share: their failure and their command line.
+
+Each test runs twice: first outside any bus, where it starts the display and
+the buses and runs itself again on them, telling the second run where through
+an environment variable; then on the bus, where it does the checking.
+"""
+
+import os
+import sys
+
+
+class Failure(Exception):
+    pass
+
+
+def run_test(doc, label, on_bus_variable, run_on_bus, run_outside):
+    """The test's main(): PROGRAM is its only argument. Returns the exit status."""
+    if len(sys.argv) != 2:
+        print(doc, file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    try:
+        if os.environ.get(on_bus_variable):
+            return run_on_bus(program, os.environ[on_bus_variable])
+        return run_outside(program)
+    except Failure as failure:
+        print(f"{label}: FAILED: {failure}", file=sys.stderr)
+        return 1

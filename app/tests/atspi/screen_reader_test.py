@@ -35,7 +35,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source folder
-from test_session import Failure, run_test
+from test_session import Failure, run_test, stop
 from window_texts import (CAPTION, ERROR_REPORT, EXAMPLE, GROUP, LAST_FIVE_AWAY_STRONGER,
                           LAST_FIVE_NO_OPINION, LAST_FIVE_PANE, SEASON_AWAY_STRONGER,
                           SEASON_NO_OPINION, SEASON_PANE, expected_fields)
@@ -64,16 +64,6 @@ def virtual_display(work):
         os.close(read_end)
         stop(xvfb)
         log.close()
-
-
-def stop(process, grace=5):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(grace)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def run_outside(program):

@@ -1,4 +1,5 @@
-"""What both screen-reader tests share: their failure and their command line.
+"""What both screen-reader tests share: their failure, stopping a process
+they started, and their command line.
 
 Each test runs twice: first outside any bus, where it starts the display and
 the buses and runs itself again on them, telling the second run where through
@@ -6,11 +7,23 @@ an environment variable; then on the bus, where it does the checking.
 """
 
 import os
+import subprocess
 import sys
 
 
 class Failure(Exception):
     pass
+
+
+def stop(process, grace=5):
+    """Ends a process: politely first, by force after `grace` seconds."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(grace)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 def run_test(doc, label, on_bus_variable, run_on_bus, run_outside):

@@ -20,6 +20,7 @@
 #include "app/TButton.h"
 #include "app/tests/form1_fixture.h"
 #include "app/uMain.h"
+#include "app/window_placement.h"
 
 namespace skorvik {
 namespace {
@@ -59,9 +60,10 @@ QSize ServerSize(WId window) {
     return reply ? QSize(reply->width, reply->height) : QSize();
 }
 
-QPoint CentredTopLeft(const QRect& screen, const QSize& outer) {
-    return screen.topLeft() + QPoint(std::max(0, (screen.width() - outer.width()) / 2),
-                                     std::max(0, (screen.height() - outer.height()) / 2));
+// Where the window's frame belongs: around the client area that the
+// window's own placement rule (table-tested in window_placement_test) gives.
+QPoint FrameTopLeft(const QRect& screen, const QMargins& frame) {
+    return CentredClientTopLeft(screen, QSize(737, 463), frame) - QPoint(frame.left(), frame.top());
 }
 
 // Registered with QT_SCALE_FACTOR=2 on a 1920x1080 screen, where the window
@@ -79,7 +81,7 @@ TEST(WindowManagerView, AScaledWindowStaysANormalFramedCentredWindow) {
     EXPECT_GT(frame.top(), frame.bottom()) << "a title bar";
 
     const QSize outer = QSize(737, 463).grownBy(frame);
-    const QPoint expected = CentredTopLeft(form.screen()->geometry(), outer);
+    const QPoint expected = FrameTopLeft(form.screen()->geometry(), frame);
     (void)QTest::qWaitFor([&] { return form.frameGeometry() == QRect(expected, outer); }, 15000);
     EXPECT_EQ(form.frameGeometry(), QRect(expected, outer)) << "centred, frame included";
 

@@ -16,6 +16,9 @@ if(SKORVIK_SANITIZE)
         -fno-sanitize-recover=undefined,float-cast-overflow)
     add_compile_options(${SKORVIK_SANITIZER_FLAGS})
     add_link_options(${SKORVIK_SANITIZER_FLAGS})
+    # The preconditions that the headers state are asserted; this build keeps
+    # the assertions that an optimised build compiles away.
+    add_compile_options(-UNDEBUG)
     # The instrumentation hides from GCC's flow analysis that a value was
     # set (in <regex>, for one), so "may be used uninitialized" is noise here;
     # the normal build keeps that warning.

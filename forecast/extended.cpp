@@ -1,6 +1,8 @@
 #include "forecast/extended.h"
 
 #include <bit>
+#include <cassert>
+#include <cmath>
 #include <cstring>
 
 #include "forecast/wide_arithmetic.h"
@@ -29,6 +31,7 @@ Extended RoundToExtended(bool negative, std::int32_t exponent, std::uint64_t hi,
 }  // namespace
 
 Extended::Extended(double value) noexcept {
+    assert(std::isfinite(value));
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     negative_ = (bits >> 63) != 0;

@@ -28,6 +28,7 @@
 //   StoreDouble(Multiply(DBL_MAX, 2.0))    -> Fault::Overflow
 //   StoreDouble(Divide(0x1p-1070, 3.0).value()) -> the nearest denormal, rounded
 //                                             once from the 64-bit quotient
+#include <cassert>
 #include <cstdint>
 
 #include "forecast/checked.h"
@@ -46,6 +47,7 @@ public:
     // significand must be normalised, or 0 for zero.
     static constexpr Extended FromParts(bool negative, std::int32_t exponent,
                                         std::uint64_t significand) noexcept {
+        assert(significand == 0 || (significand >> 63) != 0);
         Extended result;
         result.negative_ = negative;
         result.exponent_ = significand == 0 ? 0 : exponent;

@@ -1,6 +1,7 @@
 #include "forecast/wide_arithmetic.h"
 
 #include <bit>
+#include <cassert>
 
 namespace skorvik {
 
@@ -23,6 +24,7 @@ Wide PortableMultiplyWide(std::uint64_t a, std::uint64_t b) noexcept {
 // Schoolbook division in base 2^32 with a normalised divisor (two quotient
 // digits, each estimated from the top digits and corrected at most twice).
 WideQuotient PortableDivideWide(Wide numerator, std::uint64_t divisor) noexcept {
+    assert(divisor > numerator.hi);
     constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
     const int shift = std::countl_zero(divisor);
     divisor <<= shift;
@@ -62,6 +64,7 @@ Wide MultiplyWide(std::uint64_t a, std::uint64_t b) noexcept {
 }
 
 WideQuotient DivideWide(Wide numerator, std::uint64_t divisor) noexcept {
+    assert(divisor > numerator.hi);
     __extension__ using U128 = unsigned __int128;
     const U128 whole = (static_cast<U128>(numerator.hi) << 64) | numerator.lo;
     return WideQuotient{static_cast<std::uint64_t>(whole / divisor),

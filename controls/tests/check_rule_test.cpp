@@ -25,16 +25,14 @@ struct RuleCase {
     bool expected;
 };
 
+// The rule itself is tested on its own (check_box_rules_test.cpp); these rows
+// show that the box hands it its own group, all-up setting and state, and
+// reports what the rule decided.
 const RuleCase kRuleCases[] = {
     {"independent checks", 0, true, false, true, true},
-    {"independent unchecks", 0, false, true, false, false},
-    {"group checks", 2, true, false, true, true},
     {"group with all-up unchecks", 2, true, true, false, false},
     {"group without all-up refuses to uncheck", 2, false, true, false, true},
-    {"group without all-up checks", 2, false, false, true, true},
-    {"latch checks", -1, true, false, true, true},
     {"latch refuses to uncheck", -1, true, true, false, true},
-    {"latch without all-up refuses to uncheck", -3, false, true, false, true},
 };
 
 // A box alone under a parent, brought to `from` before the group is set.
@@ -76,14 +74,17 @@ TEST(CheckRule, TheCheckedPropertyGoesThroughTheRule) {
 
 TEST(CheckRule, ClickingRunsTheRuleAndAlwaysNotifies) {
     for (const RuleCase& c : kRuleCases) {
-        if (c.to == c.from) continue;
         SCOPED_TRACE(c.name);
-        QWidget parent;
-        auto box = BoxFor(parent, c);
-        test::ClickLog log(*box);
-        test::Mouse(*box, QEvent::MouseButtonPress, {5, 5});
-        test::Mouse(*box, QEvent::MouseButtonRelease, {5, 5});
-        EXPECT_EQ(box->Checked(), c.expected);
+        test::BoxInWindow shown;
+        TvekCheckBox& box = *shown.box;
+        box.SetChecked(c.from);
+        box.SetGroupIndex(c.groupIndex);
+        box.SetAllowAllUp(c.allowAllUp);
+        ASSERT_TRUE(shown.Show());
+        test::ClickLog log(box);
+        test::Press(box, {5, 5});
+        test::Release(box, {5, 5});
+        EXPECT_EQ(box.Checked(), c.expected);
         ASSERT_EQ(log.count(), 1) << "OnClick runs also when the rule refused";
         EXPECT_EQ(log.checkedSeen[0], c.expected) << "OnClick sees the new state";
     }

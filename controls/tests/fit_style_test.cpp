@@ -23,25 +23,23 @@ QImage Square(int side, QColor colour) {
     return image;
 }
 
+// ClampStyle has its own table (check_box_rules_test.cpp); the box must hand
+// it the number of styles of the sheet it draws from.
 TEST(CheckBoxStyle, ClampsToTheSheetsStyles) {
     ASSERT_EQ(StyleCount(GlyphSheet()), 14);
-    const std::pair<int, int> cases[] = {{0, 1},   {-5, 1},  {1, 1},   {7, 7},
-                                         {14, 14}, {15, 14}, {100, 14}};
     TvekCheckBox box;
     EXPECT_EQ(box.Style(), 1);
-    for (auto [asked, kept] : cases) {
-        box.SetStyle(asked);
-        EXPECT_EQ(box.Style(), kept) << "asked for " << asked;
-    }
+    box.SetStyle(14);
+    EXPECT_EQ(box.Style(), 14);
+    box.SetStyle(15);
+    EXPECT_EQ(box.Style(), 14);
 }
 
 TEST(CheckBoxStyle, WithoutSheetStyleIsOne) {
     test::SheetSwap noSheet{QImage()};
     TvekCheckBox box;
-    for (int asked : {9, 0, -2}) {
-        box.SetStyle(asked);
-        EXPECT_EQ(box.Style(), 1) << "asked for " << asked;
-    }
+    box.SetStyle(9);
+    EXPECT_EQ(box.Style(), 1);
 }
 
 TEST(CheckBoxFit, SheetGlyphsMakeItEighteenHighAndTwentyTwoWiderThanTheCaption) {

@@ -1,7 +1,7 @@
-// The committed glyph sheet, read byte by byte: the layout the program and
-// its resource rely on, and pictures that are really there.
+// The committed glyph sheet, read byte by byte: pictures that are really
+// there, in every cell. Its header is the generator's, which tools/tests
+// checks, along with the committed file being the generator's output.
 
-#include <array>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -23,14 +23,6 @@ std::vector<unsigned char> SheetBytes() {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t U32(const std::vector<unsigned char>& b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
-}
-
-std::uint16_t U16(const std::vector<unsigned char>& b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
 // Palette index of pixel (x, y), y counted from the top; rows are stored
 // bottom-up.
 int Index(const std::vector<unsigned char>& b, int x, int y) {
@@ -43,23 +35,6 @@ protected:
     void SetUp() override { ASSERT_EQ(bytes.size(), kPixelOffset + kWidth * kHeight); }
     std::vector<unsigned char> bytes = SheetBytes();
 };
-
-TEST_F(GlyphSheetFile, IsAn8BitBottomUpBitmapWithMagentaAtIndex253) {
-    EXPECT_EQ(bytes[0], 'B');
-    EXPECT_EQ(bytes[1], 'M');
-    EXPECT_EQ(U32(bytes, 2), bytes.size());
-    EXPECT_EQ(U32(bytes, 10), kPixelOffset);
-    EXPECT_EQ(U32(bytes, 14), 40u);
-    EXPECT_EQ(static_cast<std::int32_t>(U32(bytes, 18)), kWidth);
-    EXPECT_EQ(static_cast<std::int32_t>(U32(bytes, 22)), kHeight) << "positive: rows bottom-up";
-    EXPECT_EQ(U16(bytes, 26), 1);
-    EXPECT_EQ(U16(bytes, 28), 8);
-    EXPECT_EQ(U32(bytes, 30), 0u) << "no compression";
-    const std::size_t magenta = 54 + 253 * 4;
-    EXPECT_EQ(bytes[magenta + 0], 255);  // blue
-    EXPECT_EQ(bytes[magenta + 1], 0);    // green
-    EXPECT_EQ(bytes[magenta + 2], 255);  // red
-}
 
 TEST_F(GlyphSheetFile, EveryCellStandsOnMagentaAndHoldsAPicture) {
     for (int cell = 0; cell < kCellCount; ++cell) {

@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include "controls/vekCheckBox.h"
@@ -15,72 +14,77 @@
 namespace skorvik {
 namespace {
 
+using test::BoxInWindow;
+using test::DoubleClick;
 using test::Key;
-using test::Mouse;
+using test::Press;
+using test::Release;
 
 TEST(CheckBoxMouse, PressAndReleaseInsideClicksAtTheRelease) {
-    TvekCheckBox box;
+    BoxInWindow shown;
+    ASSERT_TRUE(shown.Show());
+    TvekCheckBox& box = *shown.box;
     test::ClickLog log(box);
-    Mouse(box, QEvent::MouseButtonPress, {3, 4});
+    Press(box, {3, 4});
     EXPECT_EQ(log.count(), 0);
-    Mouse(box, QEvent::MouseButtonRelease, {90, 10});
+    Release(box, {90, 10});
     EXPECT_TRUE(box.Checked());
     EXPECT_EQ(log.count(), 1);
 }
 
 TEST(CheckBoxMouse, ReleaseOutsideOrOtherButtonsDoNotClick) {
-    TvekCheckBox box;
+    BoxInWindow shown;
+    ASSERT_TRUE(shown.Show());
+    TvekCheckBox& box = *shown.box;
+    ASSERT_EQ(box.size(), QSize(100, 17));
     test::ClickLog log(box);
+    // Just past each edge; the window's mouse grab still brings the release
+    // to the box.
     const QPoint outside[] = {{100, 5}, {-1, 5}, {5, 17}, {5, -3}};
     for (QPoint at : outside) {
-        Mouse(box, QEvent::MouseButtonPress, {5, 5});
-        Mouse(box, QEvent::MouseButtonRelease, at);
+        Press(box, {5, 5});
+        Release(box, at);
     }
-    Mouse(box, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton);
-    Mouse(box, QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton);
-    Mouse(box, QEvent::MouseButtonRelease, {5, 5});  // no press before it
+    Press(box, {5, 5}, Qt::RightButton);
+    Release(box, {5, 5}, Qt::RightButton);
+    Release(box, {5, 5});  // no press before it
     EXPECT_FALSE(box.Checked());
     EXPECT_EQ(log.count(), 0);
 }
 
-TEST(CheckBoxMouse, DoubleClickTogglesTwiceTheSecondTimeAtThePress) {
-    TvekCheckBox box;
+TEST(CheckBoxMouse, DoubleClickTogglesTwiceAndItsLastReleaseDoesNotClick) {
+    BoxInWindow shown;
+    ASSERT_TRUE(shown.Show());
+    TvekCheckBox& box = *shown.box;
     test::ClickLog log(box);
-    Mouse(box, QEvent::MouseButtonPress, {5, 5});
-    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
-    EXPECT_TRUE(box.Checked());
-    Mouse(box, QEvent::MouseButtonDblClick, {5, 5});
-    EXPECT_FALSE(box.Checked()) << "the second toggle comes with the second press";
-    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
-    EXPECT_FALSE(box.Checked()) << "the release after a double click does not click";
+    DoubleClick(box, {5, 5});
+    EXPECT_FALSE(box.Checked());
     EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true, false}));
 
-    // Where the second press also arrives as a press before the double-click
-    // event, it still clicks only once.
-    Mouse(box, QEvent::MouseButtonPress, {5, 5});
-    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
-    Mouse(box, QEvent::MouseButtonPress, {5, 5});
-    Mouse(box, QEvent::MouseButtonDblClick, {5, 5});
-    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
+    DoubleClick(box, {5, 5});
     EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST(CheckBoxMouse, DisablingForgetsAPendingPress) {
-    TvekCheckBox box;
-    Mouse(box, QEvent::MouseButtonPress, {5, 5});
+    BoxInWindow shown;
+    ASSERT_TRUE(shown.Show());
+    TvekCheckBox& box = *shown.box;
+    Press(box, {5, 5});
     box.setEnabled(false);
     box.setEnabled(true);
-    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
+    Release(box, {5, 5});
     EXPECT_FALSE(box.Checked());
 }
 
 TEST(CheckBoxInput, DisabledBoxTakesNoClicksOrKeysButCodeStillSetsIt) {
-    TvekCheckBox box;
+    BoxInWindow shown;
+    ASSERT_TRUE(shown.Show());
+    TvekCheckBox& box = *shown.box;
     box.setEnabled(false);
     test::ClickLog log(box);
-    Mouse(box, QEvent::MouseButtonPress, {5, 5});
-    Mouse(box, QEvent::MouseButtonRelease, {5, 5});
-    Mouse(box, QEvent::MouseButtonDblClick, {5, 5});
+    Press(box, {5, 5});
+    Release(box, {5, 5});
+    DoubleClick(box, {5, 5});
     Key(box, QEvent::KeyRelease, Qt::Key_Space);
     EXPECT_FALSE(box.Checked());
     EXPECT_EQ(log.count(), 0);
@@ -89,7 +93,9 @@ TEST(CheckBoxInput, DisabledBoxTakesNoClicksOrKeysButCodeStillSetsIt) {
 }
 
 TEST(CheckBoxKeyboard, SpaceClicksOnReleaseOnly) {
-    TvekCheckBox box;
+    BoxInWindow shown;
+    ASSERT_TRUE(shown.Show());
+    TvekCheckBox& box = *shown.box;
     test::ClickLog log(box);
     Key(box, QEvent::KeyPress, Qt::Key_Space);
     Key(box, QEvent::KeyRelease, Qt::Key_Space, true);
@@ -104,7 +110,9 @@ TEST(CheckBoxKeyboard, SpaceClicksOnReleaseOnly) {
 }
 
 TEST(CheckBoxKeyboard, OnKeyUpSeesEveryReleaseAndCanCancelTheSpace) {
-    TvekCheckBox box;
+    BoxInWindow shown;
+    ASSERT_TRUE(shown.Show());
+    TvekCheckBox& box = *shown.box;
     test::ClickLog log(box);
     std::vector<int> seen;
     box.OnKeyUp = [&](TvekCheckBox& sender, int& key, Qt::KeyboardModifiers) {
@@ -123,33 +131,32 @@ TEST(CheckBoxKeyboard, OnKeyUpSeesEveryReleaseAndCanCancelTheSpace) {
     EXPECT_TRUE(box.Checked()) << "a handler that leaves the key alone keeps the click";
 }
 
-TEST(CheckBoxFocus, ClickTakesTheFocusAfterOnClick) {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* edit = new QLineEdit(&window);
-    auto* box = new TvekCheckBox(&window);
-    layout->addWidget(edit);
-    layout->addWidget(box);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+TEST(CheckBoxFocus, AClickTakesTheFocusAfterOnClick) {
+    BoxInWindow shown;
+    auto* edit = new QLineEdit(&shown.window);
+    edit->move(10, 30);
+    ASSERT_TRUE(shown.Show());
+    TvekCheckBox& box = *shown.box;
     edit->setFocus();
     ASSERT_TRUE(edit->hasFocus());
 
-    test::ClickLog log(*box);
-    box->Click();
+    test::ClickLog log(box);
+    Press(box, {5, 5});
+    EXPECT_TRUE(edit->hasFocus()) << "a press alone does not take the focus";
+    Release(box, {5, 5});
     ASSERT_EQ(log.count(), 1);
     EXPECT_TRUE(log.checkedSeen[0]);
     EXPECT_FALSE(log.focusedSeen[0]) << "the focus moves after OnClick returns";
-    EXPECT_TRUE(box->hasFocus());
+    EXPECT_TRUE(box.hasFocus());
 
     // A click refused by the rule still moves the focus.
-    box->SetGroupIndex(-1);
+    box.SetGroupIndex(-1);
     edit->setFocus();
-    box->Click();
-    EXPECT_TRUE(box->Checked());
-    EXPECT_TRUE(box->hasFocus());
-    EXPECT_EQ(box->focusPolicy(), Qt::TabFocus) << "a tab stop that a mouse press does not focus";
+    Press(box, {5, 5});
+    Release(box, {5, 5});
+    EXPECT_TRUE(box.Checked());
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.focusPolicy(), Qt::TabFocus) << "a tab stop that a mouse press does not focus";
 }
 
 TEST(CheckBoxFit, FontChangeFitsEvenBeforeTheBoxIsShown) {

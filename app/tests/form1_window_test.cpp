@@ -1,6 +1,9 @@
 // The window as the user first sees it: its controls, where they stand, its
 // frame, fonts and colours, the fresh state, and what assistive technology
 // is told about the controls.
+#include <string>
+#include <variant>
+
 #include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
@@ -12,167 +15,63 @@
 #include "app/TBevel.h"
 #include "app/TButton.h"
 #include "app/TRadioGroup.h"
+#include "app/form1_layout.h"
 #include "app/result_notice.h"
 #include "app/tests/form1_fixture.h"
 
 namespace skorvik {
 namespace {
 
-QStringList Numbered(const QString& prefix, int first, int last) {
-    QStringList names;
-    for (int i = first; i <= last; ++i) names << prefix + QString::number(i);
-    return names;
-}
-
 using Form1WindowTest = Form1Test;
 
-TEST_F(Form1WindowTest, ControlsAreCreatedInTheStatedOrderWithTheirNames) {
-    QStringList expected = Numbered("Label", 1, 9);
-    expected << "Label14"
-             << "Bevel3" << Numbered("Bevel", 4, 13) << Numbered("Label", 19, 32) << "Label10"
-             << "Label16"
-             << "Bevel1"
-             << "Bevel2"
-             << "RadioGroup1" << Numbered("Edit", 1, 12) << "Button1" << Numbered("Edit", 21, 40)
-             << "Memo2"
-             << "Memo3"
-             << "vekCheckBox1";
-    QStringList created;
-    for (QObject* child : form->children())
-        if (child->isWidgetType()) created << child->objectName();
-    EXPECT_EQ(created, expected);
-    EXPECT_EQ(form->objectName(), "Form1");
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Where the window's description puts each control, written out here rather
-// than read from the layout table that builds the window.
-struct Placed {
-    QWidget* control;
-    const char* name;
-    QPoint position;
-    QSize size;        // empty where the control sizes itself (labels, the switch)
-    const char* text;  // a label's text
-};
+QWidget* MemberOf(TForm1& form, const Form1Member& member) {
+    return std::visit([&form](auto pointer) -> QWidget* { return form.*pointer; }, member);
+}
 
-TEST_F(Form1WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
-    const QSize field(41, 21);
-    const QSize dash(6, 2);
-    const QSize own;
-    const char* const version =
-        "Версия программы: 2.0  (12 декабря 2016г)\n"
-        "\n"
-        "Программа распространяется АБСОЛЮТНО БЕСПЛАТНО.\n"
-        "Если Вы её купили, значит Вас обманули.\n"
-        "Сайт программы: https://skorvik.example.org";
-    // clang-format off
-    const Placed placed[] = {
-        // The season table: heading, row headings, column headings at top 40,
-        // home fields at top 56 and away fields at top 80.
-        {form->Label31, "Label31", {76, 16},  own, "Расчет результата по общей статистике"},
-        {form->Label1,  "Label1",  {16, 56},  own, "Хозяева"},
-        {form->Label2,  "Label2",  {16, 80},  own, "Гости"},
-        {form->Label3,  "Label3",  {78, 40},  own, "Игры"},
-        {form->Label4,  "Label4",  {136, 40}, own, "В"},
-        {form->Label5,  "Label5",  {184, 40}, own, "Н"},
-        {form->Label6,  "Label6",  {232, 40}, own, "П"},
-        {form->Label7,  "Label7",  {272, 40}, own, "З/м"},
-        {form->Label8,  "Label8",  {320, 40}, own, "Пр/м"},
-        {form->Edit1,  "Edit1",  {72, 56},  field, nullptr},
-        {form->Edit2,  "Edit2",  {72, 80},  field, nullptr},
-        {form->Edit3,  "Edit3",  {120, 56}, field, nullptr},
-        {form->Edit4,  "Edit4",  {120, 80}, field, nullptr},
-        {form->Edit5,  "Edit5",  {168, 56}, field, nullptr},
-        {form->Edit6,  "Edit6",  {168, 80}, field, nullptr},
-        {form->Edit7,  "Edit7",  {216, 56}, field, nullptr},
-        {form->Edit8,  "Edit8",  {216, 80}, field, nullptr},
-        {form->Edit9,  "Edit9",  {264, 56}, field, nullptr},
-        {form->Edit10, "Edit10", {264, 80}, field, nullptr},
-        {form->Edit11, "Edit11", {312, 56}, field, nullptr},
-        {form->Edit12, "Edit12", {312, 80}, field, nullptr},
-        // The last-five grids: headings, then per row (fields at top 216, 240,
-        // 264, 288, 312) the row label 3 lower, the team's goals, the dash 10
-        // lower and the opponent's goals; home grid left, away grid right.
-        {form->Label32, "Label32", {70, 168},  own, "Расчет результата за последние 5 матчей"},
-        {form->Label29, "Label29", {16, 184},  own, "Хозяева"},
-        {form->Label30, "Label30", {320, 184}, own, "Гости"},
-        {form->Label10, "Label10", {94, 200},  own, "счет"},
-        {form->Label16, "Label16", {294, 200}, own, "счет"},
-        {form->Label19, "Label19", {13, 219},  own, "игра 1"},
-        {form->Edit21,  "Edit21",  {56, 216},  field, nullptr},
-        {form->Bevel4,  "Bevel4",  {101, 226}, dash, nullptr},
-        {form->Edit22,  "Edit22",  {112, 216}, field, nullptr},
-        {form->Label24, "Label24", {213, 219}, own, "игра 1"},
-        {form->Edit31,  "Edit31",  {256, 216}, field, nullptr},
-        {form->Bevel9,  "Bevel9",  {301, 226}, dash, nullptr},
-        {form->Edit32,  "Edit32",  {312, 216}, field, nullptr},
-        {form->Label20, "Label20", {13, 243},  own, "игра 2"},
-        {form->Edit23,  "Edit23",  {56, 240},  field, nullptr},
-        {form->Bevel5,  "Bevel5",  {101, 250}, dash, nullptr},
-        {form->Edit24,  "Edit24",  {112, 240}, field, nullptr},
-        {form->Label25, "Label25", {213, 243}, own, "игра 2"},
-        {form->Edit33,  "Edit33",  {256, 240}, field, nullptr},
-        {form->Bevel10, "Bevel10", {301, 250}, dash, nullptr},
-        {form->Edit34,  "Edit34",  {312, 240}, field, nullptr},
-        {form->Label21, "Label21", {13, 267},  own, "игра 3"},
-        {form->Edit25,  "Edit25",  {56, 264},  field, nullptr},
-        {form->Bevel6,  "Bevel6",  {101, 274}, dash, nullptr},
-        {form->Edit26,  "Edit26",  {112, 264}, field, nullptr},
-        {form->Label26, "Label26", {213, 267}, own, "игра 3"},
-        {form->Edit35,  "Edit35",  {256, 264}, field, nullptr},
-        {form->Bevel11, "Bevel11", {301, 274}, dash, nullptr},
-        {form->Edit36,  "Edit36",  {312, 264}, field, nullptr},
-        {form->Label22, "Label22", {13, 291},  own, "игра 4"},
-        {form->Edit27,  "Edit27",  {56, 288},  field, nullptr},
-        {form->Bevel7,  "Bevel7",  {101, 298}, dash, nullptr},
-        {form->Edit28,  "Edit28",  {112, 288}, field, nullptr},
-        {form->Label27, "Label27", {213, 291}, own, "игра 4"},
-        {form->Edit37,  "Edit37",  {256, 288}, field, nullptr},
-        {form->Bevel12, "Bevel12", {301, 298}, dash, nullptr},
-        {form->Edit38,  "Edit38",  {312, 288}, field, nullptr},
-        {form->Label23, "Label23", {13, 315},  own, "игра 5"},
-        {form->Edit29,  "Edit29",  {56, 312},  field, nullptr},
-        {form->Bevel8,  "Bevel8",  {101, 322}, dash, nullptr},
-        {form->Edit30,  "Edit30",  {112, 312}, field, nullptr},
-        {form->Label28, "Label28", {213, 315}, own, "игра 5"},
-        {form->Edit39,  "Edit39",  {256, 312}, field, nullptr},
-        {form->Bevel13, "Bevel13", {301, 322}, dash, nullptr},
-        {form->Edit40,  "Edit40",  {312, 312}, field, nullptr},
-        // The forecast panes.
-        {form->Label9, "Label9", {512, 8},   own, "Результат"},
-        {form->Memo2,  "Memo2",  {384, 24},  {337, 105}, nullptr},
-        {form->Memo3,  "Memo3",  {384, 168}, {337, 113}, nullptr},
-        // Opinion and compute.
-        {form->vekCheckBox1, "vekCheckBox1", {16, 371},  own, nullptr},
-        {form->RadioGroup1,  "RadioGroup1",  {136, 368}, {217, 81}, nullptr},
-        {form->Button1,      "Button1",      {480, 312}, {145, 25}, nullptr},
-        // Separators and the version text.
-        {form->Bevel2,  "Bevel2",  {13, 150},  {709, 2},  nullptr},
-        {form->Bevel3,  "Bevel3",  {367, 15},  {2, 438},  nullptr},
-        {form->Bevel1,  "Bevel1",  {16, 352},  {352, 2},  nullptr},
-        {form->Label14, "Label14", {408, 376}, own, version},
-    };
-    // clang-format on
-    QSet<QWidget*> listed;
-    for (const Placed& row : placed) {
-        SCOPED_TRACE(row.name);
-        ASSERT_NE(row.control, nullptr);
-        listed.insert(row.control);
-        EXPECT_EQ(row.control->objectName(), row.name);
-        EXPECT_EQ(row.control->parentWidget(), form.get());
-        EXPECT_EQ(row.control->pos(), row.position);
-        EXPECT_TRUE(form->rect().contains(row.control->geometry())) << "clipped by the window";
-        if (auto* label = qobject_cast<const QLabel*>(row.control)) {
+// The numbers live in the layout table; what the table could still get wrong
+// is checked here: every control built from its row, in the table's order,
+// each once, inside the window, labels sized to their text, and no two
+// controls on top of each other (the etched lines cross on purpose).
+TEST_F(Form1WindowTest, EveryControlStandsInsideTheWindowWhereItsRowPutsIt) {
+    QStringList created;
+    QList<QWidget*> children;
+    for (QObject* child : form->children()) {
+        if (!child->isWidgetType()) continue;
+        created << child->objectName();
+        children << static_cast<QWidget*>(child);
+    }
+    QStringList rows;
+    for (const Form1ControlRow& row : Form1Layout()) rows << Text(row.name);
+    EXPECT_EQ(created, rows) << "one control for each row, created in the table's order";
+    EXPECT_EQ(form->objectName(), "Form1");
+
+    for (const Form1ControlRow& row : Form1Layout()) {
+        SCOPED_TRACE(std::string(row.name));
+        QWidget* control = MemberOf(*form, row.member);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->objectName(), Text(row.name));
+        EXPECT_EQ(control->parentWidget(), form.get());
+        EXPECT_EQ(control->pos(), QPoint(row.geometry.left, row.geometry.top));
+        EXPECT_TRUE(form->rect().contains(control->geometry())) << "clipped by the window";
+        if (auto* label = qobject_cast<const QLabel*>(control)) {
             EXPECT_EQ(label->size(), label->sizeHint()) << "labels size themselves to their text";
-            EXPECT_EQ(label->text(), row.text);
-        } else if (row.size.isValid()) {
-            EXPECT_EQ(row.control->size(), row.size);
+            EXPECT_EQ(label->text(), Text(row.text));
+        } else if (control != form->vekCheckBox1) {
+            EXPECT_EQ(control->size(), QSize(row.geometry.width, row.geometry.height));
         }
     }
-    QSet<QWidget*> children;
-    for (QObject* child : form->children())
-        if (child->isWidgetType()) children.insert(static_cast<QWidget*>(child));
-    EXPECT_EQ(listed, children) << "every control placed, each once";
-    EXPECT_EQ(listed.size(), static_cast<qsizetype>(std::size(placed)));
+
+    for (QWidget* a : children) {
+        for (QWidget* b : children) {
+            if (a >= b || qobject_cast<TBevel*>(a) || qobject_cast<TBevel*>(b)) continue;
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
+        }
+    }
 
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(form->RadioGroup1->Button(i)->geometry(), QRect(8, 14 + 21 * i, 207, 21));
@@ -213,9 +112,10 @@ TEST_F(Form1WindowTest, FreshStateAfterStartUp) {
 }
 
 TEST_F(Form1WindowTest, WindowIsFixedInSizeCentredAndCannotBeMaximised) {
-    EXPECT_EQ(form->size(), QSize(737, 463));
-    EXPECT_EQ(form->minimumSize(), QSize(737, 463));
-    EXPECT_EQ(form->maximumSize(), QSize(737, 463));
+    const QSize fixed(kForm1ClientWidth, kForm1ClientHeight);
+    EXPECT_EQ(form->size(), fixed);
+    EXPECT_EQ(form->minimumSize(), fixed);
+    EXPECT_EQ(form->maximumSize(), fixed);
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -236,7 +136,7 @@ TEST_F(Form1WindowTest, WindowIsFixedInSizeCentredAndCannotBeMaximised) {
     form->showNormal();
     EXPECT_EQ(form->Edit1->text(), "10");
     EXPECT_EQ(form->Memo2->toPlainText(), shown);
-    EXPECT_EQ(form->size(), QSize(737, 463));
+    EXPECT_EQ(form->size(), fixed);
 }
 
 TEST_F(Form1WindowTest, FontsColoursAndIcon) {

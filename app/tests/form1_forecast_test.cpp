@@ -57,38 +57,18 @@ TEST_F(Form1ForecastTest, AwayStrongerOpinionUsesEachForecastsOwnFactor) {
     EXPECT_EQ(Lines(form->Memo2).value(0), "3 : 0   (2.843 : 0.457)");
     EXPECT_EQ(Lines(form->Memo3).value(0), "2 : 0   (2.302 : 0.380)");
 
+    // The item chosen is the one passed on: with the home estimate already the
+    // higher, "Хозяева" changes nothing.
+    QTest::mouseClick(form->RadioGroup1->Button(0), Qt::LeftButton);
+    ASSERT_EQ(form->RadioGroup1->ItemIndex(), 0);
+    Compute();
+    EXPECT_EQ(Lines(form->Memo2).value(0), "3 : 0   (2.843 : 0.394)");
+
     // Switching the opinion off again forgets it at the next press.
     QTest::mouseClick(form->vekCheckBox1, Qt::LeftButton);
     Compute();
     EXPECT_EQ(Lines(form->Memo2).value(0), "3 : 0   (2.843 : 0.394)");
     EXPECT_EQ(Lines(form->Memo3).value(0), "2 : 0   (2.302 : 0.322)");
-}
-
-TEST_F(Form1ForecastTest, EachItemOfTheGroupGivesItsOwnOpinion) {
-    // B at home against A: the home estimate is the lower one, so home
-    // stronger and level raise it by their own factors; away stronger does not.
-    const QStringList homeB_awayA = {"10", "10", "3",  "6",  "3",  "2",
-                                     "4",  "2",  "12", "18", "15", "9"};
-    for (const QString& text : homeB_awayA) TypeAndTab(text);
-    Compute();
-    EXPECT_EQ(Lines(form->Memo2).value(0), "1 : 2   (0.794 : 2.443)");
-
-    QTest::mouseClick(form->vekCheckBox1, Qt::LeftButton);
-    const struct {
-        int item;
-        const char* firstLine;
-    } cases[] = {
-        {0, "1 : 2   (0.945 : 2.443)"},  // "Хозяева": x 1.19
-        {1, "1 : 2   (0.794 : 2.443)"},  // "Гости": away already the higher
-        {2, "1 : 2   (0.905 : 2.443)"},  // "Равенство": x 1.14
-    };
-    for (const auto& c : cases) {
-        QTest::mouseClick(form->RadioGroup1->Button(c.item), Qt::LeftButton);
-        ASSERT_EQ(form->RadioGroup1->ItemIndex(), c.item);
-        Compute();
-        EXPECT_EQ(Lines(form->Memo2).value(0), c.firstLine) << "item " << c.item;
-        EXPECT_EQ(Lines(form->Memo2).value(2), ReportLine(test::kPointsHomeLabel, "1.2"));
-    }
 }
 
 TEST_F(Form1ForecastTest, AllFieldsEmptyGiveBothErrorReports) {

@@ -70,22 +70,67 @@ TEST(ForecastModel, SeasonExampleInDetail) {
     EXPECT_EQ(forecast.awayWinChance, 40.0);
 }
 
-TEST(ForecastModel, OpinionRaisesOnlyTheLowerFavouredEstimate) {
-    const Forecast plain = RunOk(kRecordA, kRecordB);
-    const Forecast awayStronger = RunOk(kRecordA, kRecordB, Opinion::AwayStronger);
-    EXPECT_EQ(awayStronger.homeEstimate, plain.homeEstimate);
-    EXPECT_NEAR(awayStronger.awayEstimate, 0.4573714285714286, 1e-15);
-    // The home estimate is already the higher: nothing to raise.
-    EXPECT_EQ(RunOk(kRecordA, kRecordB, Opinion::HomeStronger).homeEstimate, plain.homeEstimate);
-    EXPECT_EQ(RunOk(kRecordA, kRecordB, Opinion::Level).homeEstimate, plain.homeEstimate);
+// Step 15 on both orders of the same two records: the home estimate first the
+// higher, then the lower. Only the favoured side's estimate is raised, and only
+// when it is the lower; the raised estimate is the one the shown score rounds.
+struct OpinionCase {
+    const char* name;
+    TeamRecord home;
+    TeamRecord away;
+    Opinion opinion;
+    double homeEstimate;
+    double awayEstimate;
+    std::uint64_t shownHomeScore;
+    std::uint64_t shownAwayScore;
+};
 
-    const Forecast reversed = RunOk(kRecordB, kRecordA);
-    EXPECT_EQ(RunOk(kRecordB, kRecordA, Opinion::AwayStronger).awayEstimate, reversed.awayEstimate);
-    EXPECT_NEAR(reversed.homeEstimate, 0.7942857142857143, 1e-15);
-    EXPECT_NEAR(RunOk(kRecordB, kRecordA, Opinion::HomeStronger).homeEstimate, 0.9452, 1e-15);
-    EXPECT_NEAR(RunOk(kRecordB, kRecordA, Opinion::Level).homeEstimate, 0.9054857142857143, 1e-15);
-    EXPECT_EQ(RunOk(kRecordB, kRecordA, Opinion::Level).awayEstimate, reversed.awayEstimate);
+class OpinionRule : public ::testing::TestWithParam<OpinionCase> {};
+
+TEST_P(OpinionRule, RaisesOnlyTheLowerFavouredEstimate) {
+    const OpinionCase& row = GetParam();
+    const Forecast forecast = RunOk(row.home, row.away, row.opinion);
+    EXPECT_NEAR(forecast.homeEstimate, row.homeEstimate, 1e-15);
+    EXPECT_NEAR(forecast.awayEstimate, row.awayEstimate, 1e-15);
+    EXPECT_EQ(forecast.shownHomeScore, row.shownHomeScore);
+    EXPECT_EQ(forecast.shownAwayScore, row.shownAwayScore);
 }
+
+// A, then B at home: 2.843 : 0.394 and 0.794 : 2.443 without an opinion.
+constexpr double kAHome = 2.842857142857143;
+constexpr double kBAway = 0.3942857142857143;
+constexpr double kBHome = 0.7942857142857143;
+constexpr double kAAway = 2.442857142857143;
+
+// Records whose raised estimate crosses a half, so the shown score moves.
+constexpr TeamRecord kOneScoredOneConceded{1, 0, 0, 0, 1, 1};
+constexpr TeamRecord kThreeScoredTwoConceded{1, 0, 0, 0, 3, 2};
+constexpr TeamRecord kOneScoredTwoConceded{1, 0, 0, 0, 1, 2};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpinionRule,
+    ::testing::Values(
+        OpinionCase{"HomeHigherNone", kRecordA, kRecordB, Opinion::None, kAHome, kBAway, 3, 0},
+        OpinionCase{"HomeHigherHomeStronger", kRecordA, kRecordB, Opinion::HomeStronger, kAHome,
+                    kBAway, 3, 0},
+        // x 1.16, the factor passed in
+        OpinionCase{"HomeHigherAwayStronger", kRecordA, kRecordB, Opinion::AwayStronger, kAHome,
+                    0.4573714285714286, 3, 0},
+        OpinionCase{"HomeHigherLevel", kRecordA, kRecordB, Opinion::Level, kAHome, kBAway, 3, 0},
+        OpinionCase{"HomeLowerNone", kRecordB, kRecordA, Opinion::None, kBHome, kAAway, 1, 2},
+        // x 1.19
+        OpinionCase{"HomeLowerHomeStronger", kRecordB, kRecordA, Opinion::HomeStronger, 0.9452,
+                    kAAway, 1, 2},
+        OpinionCase{"HomeLowerAwayStronger", kRecordB, kRecordA, Opinion::AwayStronger, kBHome,
+                    kAAway, 1, 2},
+        // x 1.14
+        OpinionCase{"HomeLowerLevel", kRecordB, kRecordA, Opinion::Level, 0.9054857142857143,
+                    kAAway, 1, 2},
+        // 1.4 x 1.19 and 0.4667 x 1.16: shown 1 : 2 and 2 : 0 without an opinion.
+        OpinionCase{"RaisedHomeIsShown", kOneScoredOneConceded, kThreeScoredTwoConceded,
+                    Opinion::HomeStronger, 1.666, 2.2, 2, 2},
+        OpinionCase{"RaisedAwayIsShown", kOneScoredOneConceded, kOneScoredTwoConceded,
+                    Opinion::AwayStronger, 2.2, 0.5413333333333332, 2, 1}),
+    test::CaseName());
 
 // Two records whose estimates come out exactly equal (0.76 each): no opinion
 // raises either, whichever way its comparison would lean.

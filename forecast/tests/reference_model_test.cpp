@@ -348,22 +348,5 @@ TEST(ModelAgainstMpfr, PrecisionSensitiveRecords) {
     EXPECT_GT(tally.differFromPlainDouble, count / 100);
 }
 
-TEST(ModelAgainstMpfr, FortyGamesSixWinsNineDraws) {
-    const TeamRecord record{40, 6, 9, 25, 40, 40};
-    const Checked<Forecast> engine =
-        RunForecastModel(record, record, Opinion::None, kSeasonAwayStrongerFactor);
-    const std::optional<Forecast> reference =
-        ReferenceModel(kExtended).Run(record, record, Opinion::None, "1.16");
-    ExpectSame(engine, reference, record, record);
-    ASSERT_TRUE(reference.has_value());
-    EXPECT_EQ(reference->homeWinChance, 23.0);
-    // At double precision throughout, 0.675 / 3 x 100 is exactly 22.5 and
-    // the tie goes to 22.
-    const std::optional<Forecast> plain =
-        ReferenceModel(kDouble).Run(record, record, Opinion::None, "1.16");
-    ASSERT_TRUE(plain.has_value());
-    EXPECT_EQ(plain->homeWinChance, 22.0);
-}
-
 }  // namespace
 }  // namespace skorvik

@@ -52,7 +52,19 @@ TEST(ForecastReport, ShownScoreIsTheFullMagnitudeOfThe64BitRounding) {
               "9223372036854775808 : 4294967294   (-9.22337203685478E18 : 0.000)");
 }
 
-TEST(ErrorReport, IsThreeFixedLines) { EXPECT_EQ(ErrorReport(), test::kErrorReport); }
+// Points per game and win chances are doubles written by their rule: nothing
+// on the way to the text cuts them to 32 bits. The home values are what one
+// game of 2147483647 wins and as many draws gives.
+TEST(ForecastReport, PointsAndChancesPast32BitsAreWrittenInFull) {
+    Forecast forecast;
+    forecast.homePointsPerGame = 8589934588.0;
+    forecast.awayPointsPerGame = 4294967296.0;
+    forecast.homeWinChance = 286331152933.0;
+    forecast.awayWinChance = 2147483648.0;
+    EXPECT_EQ(ForecastReport(forecast, "."),
+              test::ForecastReportLines("0 : 0   (0.000 : 0.000)", "8589934588", "4294967296",
+                                        "286331152933", "2147483648"));
+}
 
 }  // namespace
 }  // namespace skorvik

@@ -19,6 +19,12 @@ work=$(cd "$work" && pwd)
 qt=$("$here/build-qt.sh" | tail -n 1)
 
 build=$work/skorvik
+# CMake keeps where it first found each Qt package; a build made against
+# another static Qt (another key) starts afresh rather than mix the two.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$qt/" "$build/CMakeCache.txt"; then
+    echo "build.sh: $build was configured against another Qt; configuring it afresh" >&2
+    rm -rf "$build"
+fi
 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/x86_64-w64-mingw32.cmake" \
     -DCMAKE_PREFIX_PATH="$qt" \

@@ -14,14 +14,29 @@ qt_static_toolchain=$qt_static_root/cmake/toolchains/x86_64-w64-mingw32.cmake
 
 # Only what Skorvik uses: Core, Gui, Widgets and Test, the windows platform
 # plugin and the windowsvista style (offscreen comes with Gui). Left out:
-# modules the program does not use, and Gui and Widgets parts it does not
-# show, which roughly halves the build. Tablet input is left out because
-# Debian's source lacks the bundled tablet header it needs.
+# modules the program does not use, and Gui, Widgets and Core parts it does
+# not show or call, which more than halves the build. Kept although the
+# program shows none of them: item views, spin boxes, tool and tab bars, tab
+# widgets, the main window, message boxes and button boxes, because the
+# windowsvista style and Qt's accessibility code are built on them. Tablet
+# input is left out because Debian's source lacks the bundled tablet header
+# it needs. FreeType stays: the offscreen platform, which the tests use, draws
+# text with it on Windows.
 qt_unused_features=(
     network sql printsupport concurrent xml vulkan tabletevent direct2d
     pdf textodfwriter movie
     graphicsview mdiarea filedialog fontdialog colordialog wizard calendarwidget
     datetimeedit columnview undoview inputdialog progressdialog errormessage
+    splitter toolbox textbrowser splashscreen
+    commandlinkbutton formlayout lcdnumber dial dockwidget statusbar menubar
+    progressbar keysequenceedit syntaxhighlighter style-stylesheet rubberband
+    sizegrip whatsthis textmarkdownreader textmarkdownwriter systemtrayicon
+    sessionmanager undocommand filesystemmodel standarditemmodel picture
+    imageformat_ppm imageformat_xbm gif desktopservices
+    jalalicalendar islamiccivilcalendar hijricalendar
+    sharedmemory systemsemaphore mimetype-database filesystemwatcher
+    transposeproxymodel concatenatetablesproxymodel identityproxymodel
+    sortfilterproxymodel stringlistmodel commandlineparser
 )
 qt_configure_options=(
     -release -static -optimize-size

@@ -51,8 +51,9 @@ inline void Release(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::Lef
     QTest::mouseRelease(WindowOf(widget), button, Qt::NoModifier, InWindow(widget, at));
 }
 
-// Press, release, press and release as fast as a double click: the widget
-// sees the second press followed by the double-click event.
+// Press, release, press and release as fast as a double click. Qt holds the
+// second press back from the widget: it sees press, release, the double-click
+// event and the last release.
 inline void DoubleClick(QWidget& widget, QPoint at) {
     QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, Qt::NoModifier, InWindow(widget, at));
 }

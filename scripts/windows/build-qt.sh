@@ -9,7 +9,7 @@
 # Prints the install folder on its last line. A finished install of the same
 # key is reused (qt-static.sh); --fetch-only installs the packages and fetches
 # the sources (everything that needs apt) and stops there, so the build
-# itself can run beside other apt users. About 30 minutes on two idle cores.
+# itself can run beside other apt users. About 25 minutes on two idle cores.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

@@ -30,6 +30,7 @@ job=ci-arm64
 start_timeout=120
 close_timeout=30
 . "$root/scripts/lib/debian-package.sh"
+. "$root/scripts/lib/phase-times.sh"
 
 started=$SECONDS
 timings=()
@@ -42,9 +43,9 @@ lap install
 # --- build and test -----------------------------------------------------------
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/aarch64-linux-gnu.cmake"
-nice cmake --build "$build" --parallel "$jobs"
+timed build nice cmake --build "$build" --parallel "$jobs"
 lap build
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+timed "tests under qemu" ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
 lap tests
 
 # --- build and check the package ----------------------------------------------
@@ -97,6 +98,7 @@ restore_machine() {
     fi
     lap install-and-run
     say "times: ${timings[*]}; in all $((SECONDS - started))s"
+    print_times "$job: the processor time of its build and tests"
     exit "$status"
 }
 trap restore_machine EXIT

@@ -15,6 +15,8 @@ seconds=${SKORVIK_FUZZ_SECONDS:-60}
 jobs=$(nproc)
 . "$root/scripts/lib/desktop.sh"
 . "$root/scripts/lib/fuzz-targets.sh"
+. "$root/scripts/lib/phase-times.sh"
+trap 'print_times "ci-stress: the time of each step"' EXIT
 mapfile -t fuzz_targets < <(fuzz_targets "$root")
 
 step() {
@@ -28,18 +30,18 @@ use_private_runtime_dir
 step "1/3 sanitizer build, whole test suite"
 cmake -S "$root" -B "$stress/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=ON -DSKORVIK_SANITIZE=ON -DSKORVIK_FUZZ=ON
-cmake --build "$stress/sanitize" --parallel "$jobs"
+timed "sanitizer build" cmake --build "$stress/sanitize" --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$stress/sanitize" --output-on-failure --parallel "$jobs"
+    timed "sanitizer tests" ctest --test-dir "$stress/sanitize" --output-on-failure --parallel "$jobs"
 
 step "2/3 fuzzing, ${seconds} s per target"
 CC=clang CXX=clang++ cmake -S "$root" -B "$stress/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=ON -DSKORVIK_FUZZ=ON
-cmake --build "$stress/fuzz" --parallel "$jobs" \
+timed "fuzz build" cmake --build "$stress/fuzz" --parallel "$jobs" \
     --target fuzz_oracles_test "${fuzz_targets[@]/#/fuzz_}"
-ctest --test-dir "$stress/fuzz" -L fuzz --output-on-failure
-"$root/scripts/fuzz-long.sh" --build "$stress/fuzz" --seconds "$seconds"
+timed "fuzz replay" ctest --test-dir "$stress/fuzz" -L fuzz --output-on-failure
+timed "fuzzing" "$root/scripts/fuzz-long.sh" --build "$stress/fuzz" --seconds "$seconds"
 
 step "3/3 memory check of the real window"
 # The normal build (the README's test command) already holds the program's
@@ -47,7 +49,8 @@ step "3/3 memory check of the real window"
 memcheck_build=${SKORVIK_BUILD_DIR:-$root/build}
 [ -f "$memcheck_build/CMakeCache.txt" ] || memcheck_build=$stress/memcheck
 cmake -S "$root" -B "$memcheck_build" -DSKORVIK_BENCH=ON
-cmake --build "$memcheck_build" --parallel "$jobs" --target window_session
-MEMCHECK_LOG_DIR="$stress/memcheck" "$root/valgrind/memcheck.sh" "$memcheck_build/bench/window_session"
+timed "memory check: build" cmake --build "$memcheck_build" --parallel "$jobs" --target window_session
+MEMCHECK_LOG_DIR="$stress/memcheck" \
+    timed "memory check" "$root/valgrind/memcheck.sh" "$memcheck_build/bench/window_session"
 
 step "all passed"

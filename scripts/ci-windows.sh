@@ -11,6 +11,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work=${SKORVIK_WINDOWS_DIR:-$root/build-windows}
+. "$root/scripts/lib/phase-times.sh"
+trap 'print_times "ci-windows: the time of each step"' EXIT
 
 step() {
     echo
@@ -18,16 +20,16 @@ step() {
 }
 
 step "1/4 static Qt, skorvik.exe, tests, ZIP and MSI"
-"$root/scripts/windows/build.sh" "$work"
+timed build "$root/scripts/windows/build.sh" "$work"
 
 step "2/4 the tests under wine"
-"$root/scripts/windows/test.sh" "$work" --parallel "$(nproc)"
+timed "tests under wine" "$root/scripts/windows/test.sh" "$work" --parallel "$(nproc)"
 
 step "3/4 the reports read back from the program's window"
-"$root/scripts/windows/try-under-wine.sh" "$work/skorvik/app/skorvik.exe" \
+timed "the window under wine" "$root/scripts/windows/try-under-wine.sh" "$work/skorvik/app/skorvik.exe" \
     "$work/screenshot-windows.png"
 
 step "4/4 the installer: upgrade, start, uninstall"
-"$root/scripts/windows/test-installer.sh" "$work/skorvik"
+timed "the installer under wine" "$root/scripts/windows/test-installer.sh" "$work/skorvik"
 
 step "all passed"

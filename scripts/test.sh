@@ -6,6 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SKORVIK_BUILD_DIR:-$root/build}
 
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" -DBUILD_TESTING=ON "$@"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+. "$root/scripts/lib/phase-times.sh"
+trap 'print_times "test.sh: the time of each step"' EXIT
+
+timed "install" "$root/scripts/install-deps.sh"
+timed "build" "$root/scripts/build.sh" -DBUILD_TESTING=ON "$@"
+timed "tests" ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

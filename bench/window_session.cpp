@@ -17,10 +17,10 @@
 
 #include "controls/vekCheckBox.h"
 
-#include "app/TButton.h"
-#include "app/TMemo.h"
-#include "app/run_program.h"
-#include "app/uMain.h"
+#include "app/widgets/TButton.h"
+#include "app/widgets/TMemo.h"
+#include "app/window/run_program.h"
+#include "app/window/uMain.h"
 
 #include "test_support/fixed_texts.h"
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "app/run_program.h"
+#include "app/window/run_program.h"
 
 #include "first_paint.h"
 

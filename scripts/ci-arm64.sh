@@ -7,7 +7,8 @@
 #     information;
 #   - every test under qemu-aarch64, on the offscreen platform with the
 #     pinned fonts; those that need this machine's own desktop stay native
-#     (app/tests/CMakeLists.txt says which and why);
+#     (app/desktop/tests/CMakeLists.txt and app/accessible/tests say which
+#     and why);
 #   - skorvik_<version>_arm64.deb, checked as ci-package.sh checks this
 #     machine's package (Depends, lintian, its files), installed with apt in
 #     place of this machine's package (both install /usr/bin/skorvik),

@@ -1,0 +1,14 @@
+#include "app/desktop/window_placement.h"
+
+#include <algorithm>
+
+namespace skorvik {
+
+QPoint CentredClientTopLeft(const QRect& screen, const QSize& client, const QMargins& frame) {
+    const QSize outer = client.grownBy(frame);
+    const int left = std::max(0, (screen.width() - outer.width()) / 2);
+    const int top = std::max(0, (screen.height() - outer.height()) / 2);
+    return screen.topLeft() + QPoint(left + frame.left(), top + frame.top());
+}
+
+}  // namespace skorvik

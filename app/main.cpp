@@ -1,3 +1,0 @@
-#include "app/run_program.h"
-
-int main(int argc, char** argv) { return skorvik::RunProgram(argc, argv); }

@@ -1,0 +1,25 @@
+#include "app/window/run_program.h"
+
+#include <QApplication>
+
+#include "app/desktop/toolkit_translations.h"
+#include "app/window/uMain.h"
+
+namespace skorvik {
+
+int RunMainWindow() {
+    TForm1 form;
+    form.show();
+    return QApplication::exec();
+}
+
+int RunProgram(int& argc, char** argv) {
+    QApplication application(argc, argv);
+    LoadToolkitTranslations(application);
+    // Lets desktops (Wayland in particular) match the window to the menu
+    // entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Skorvik"));
+    return RunMainWindow();
+}
+
+}  // namespace skorvik

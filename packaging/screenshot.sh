@@ -9,6 +9,7 @@
 #
 # Needs Xvfb, xdotool and ImageMagick's import (scripts/packages).
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/failure.sh"
 [ $# -eq 3 ] || { echo "usage: $0 <program> <scale> <out.png>" >&2; exit 2; }
 program=$1 scale=$2 out=$3
 

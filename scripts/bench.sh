@@ -12,6 +12,7 @@
 # sets the number of starts of each window (default 30). Runs on the offscreen
 # platform unless QT_QPA_PLATFORM says otherwise (e.g. xcb under xvfb-run).
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/lib/desktop.sh"
 build=${SKORVIK_BENCH_DIR:-$root/build-bench}

@@ -7,6 +7,7 @@
 # A new build folder is configured without the tests, whose tools only the
 # test command installs; scripts/test.sh asks for them with -DBUILD_TESTING=ON.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SKORVIK_BUILD_DIR:-$root/build}
 

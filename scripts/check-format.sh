@@ -2,6 +2,7 @@
 # Checks that every C++ source in the repository is formatted as .clang-format
 # says; CI runs it first. `scripts/check-format.sh --fix` formats them instead.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 

@@ -21,6 +21,7 @@
 # tools). Build folder: $SKORVIK_CROSS_DIR (default build-cross/)/aarch64.
 # Needs root or sudo for apt-get.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SKORVIK_CROSS_DIR:-$root/build-cross}/aarch64
 native_build=${SKORVIK_BUILD_DIR:-$root/build}
@@ -63,17 +64,26 @@ relation_names() {
     done | sort
 }
 native_debs=("$native_build"/skorvik_*_"$native_arch".deb)
+if [ ! -f "${native_debs[0]}" ] && [ -x "$native_build/app/skorvik" ]; then
+    say "packaging this machine's build in $native_build to compare with"
+    (cd "$native_build" && cpack -G DEB >/dev/null)
+    native_debs=("$native_build"/skorvik_*_"$native_arch".deb)
+fi
 if [ -f "${native_debs[0]}" ]; then
     diff <(relation_names "${native_debs[0]}") <(relation_names "$deb") >&2 ||
         fail "the arm64 package names other packages than $(basename "${native_debs[0]}")"
     say "depends on and recommends the same packages as $(basename "${native_debs[0]}")"
+else
+    say "no build of this machine's package in $native_build (scripts/build.sh makes one): its relations are not compared"
 fi
 lintian_package
 check_package_tree "$build"
 lap package
 
 # --- install it in place of this machine's package, start it, close it --------
-native_version=$(dpkg-query -W -f='${db:Status-Status} ${Version}' "skorvik:$native_arch" 2>/dev/null |
+# Empty where this machine's package was never installed (dpkg-query then
+# fails) or is no longer installed.
+native_version=$({ dpkg-query -W -f='${db:Status-Status} ${Version}' "skorvik:$native_arch" 2>/dev/null || true; } |
     sed -n 's/^installed //p')
 brought=()
 

@@ -9,6 +9,7 @@
 # Uses the build in build/ (or $SKORVIK_BUILD_DIR), building it if needed.
 # Needs root or sudo for apt-get.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SKORVIK_BUILD_DIR:-$root/build}
 job=ci-package

@@ -9,6 +9,7 @@
 # Build folders go under $SKORVIK_STRESS_DIR (default: build-stress/).
 # $SKORVIK_FUZZ_SECONDS sets the fuzzing time per target (default 60).
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 stress=${SKORVIK_STRESS_DIR:-$root/build-stress}
 seconds=${SKORVIK_FUZZ_SECONDS:-60}

@@ -9,6 +9,7 @@
 #   4. the installer under wine: upgrade, start, uninstall.
 # Build folder: $SKORVIK_WINDOWS_DIR (default build-windows/).
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work=${SKORVIK_WINDOWS_DIR:-$root/build-windows}
 . "$root/scripts/lib/phase-times.sh"

@@ -15,6 +15,7 @@
 # fuzz/regressions/<target>/ (ctest then replays it in every build with
 # -DSKORVIK_FUZZ=ON).
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/lib/desktop.sh"
 . "$root/scripts/lib/fuzz-targets.sh"

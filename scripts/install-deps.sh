@@ -11,6 +11,7 @@
 # installed beside this machine's own through multiarch, and the machine is
 # first told to accept packages of that architecture.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/lib/packages.sh"

@@ -2,6 +2,7 @@
 # Installs what building and running need, builds Skorvik and starts it.
 # Fails, with a message, when the build fails or gives no program.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SKORVIK_BUILD_DIR:-$root/build}
 

@@ -3,6 +3,7 @@
 # buses, sanitizers, fuzzing and packaging tools included), builds Skorvik
 # with its tests and runs every test through ctest.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SKORVIK_BUILD_DIR:-$root/build}
 

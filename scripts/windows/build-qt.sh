@@ -11,6 +11,7 @@
 # the sources (everything that needs apt) and stops there, so the build
 # itself can run beside other apt users. About 25 minutes on two idle cores.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/failure.sh"
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)

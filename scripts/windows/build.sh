@@ -9,6 +9,7 @@
 # Results: <work>/skorvik/app/skorvik.exe, <work>/skorvik/skorvik-*-win64.zip
 # and <work>/skorvik/skorvik-*-win64.msi.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/failure.sh"
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)

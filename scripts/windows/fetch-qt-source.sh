@@ -5,6 +5,7 @@
 #
 #   scripts/windows/fetch-qt-source.sh <work folder> <version>
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/failure.sh"
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/../lib/packages.sh"

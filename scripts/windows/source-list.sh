@@ -6,6 +6,7 @@
 #
 #   source-list.sh > /etc/apt/sources.list.d/skorvik-deb-src.sources
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/failure.sh"
 
 . /etc/os-release
 codename=${VERSION_CODENAME:?no release codename in /etc/os-release}

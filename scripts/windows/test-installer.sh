@@ -14,10 +14,13 @@
 #
 #   scripts/windows/test-installer.sh [build folder]   (default: build-windows/skorvik)
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/failure.sh"
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build=$(cd "${1:-$root/build-windows/skorvik}" && pwd)
+build=${1:-$root/build-windows/skorvik}
+[ -d "$build" ] || { echo "test-installer: no $build (run scripts/windows/build.sh)" >&2; exit 1; }
+build=$(cd "$build" && pwd)
 msis=("$build"/skorvik-*-win64.msi)
 [ -f "${msis[0]}" ] || { echo "test-installer: no installer in $build (run scripts/windows/build.sh)" >&2; exit 1; }
 msi=${msis[0]}

@@ -4,10 +4,14 @@
 #
 #   scripts/windows/test.sh [work folder] [ctest options...]
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/failure.sh"
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build_root=$(cd "${1:-$root/build-windows}" && pwd)
+build_root=${1:-$root/build-windows}
+[ -f "$build_root/skorvik/CTestTestfile.cmake" ] ||
+    { echo "windows/test.sh: no Windows build in $build_root (run scripts/windows/build.sh)" >&2; exit 1; }
+build_root=$(cd "$build_root" && pwd)
 shift || true
 
 . "$here/wine-env.sh"

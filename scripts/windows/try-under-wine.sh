@@ -17,6 +17,7 @@
 # Its wine prefix is kept in build-windows/try (WINE_WORK names another work
 # folder). Every wait is bounded; a failure prints the program's log.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/failure.sh"
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)

@@ -4,16 +4,19 @@
 # the list of phases measured so far.
 #
 #   timed NAME COMMAND...   runs COMMAND, then records NAME with its wall
-#                           seconds and the processor seconds (user and
+#                           seconds and the processor minutes (user and
 #                           system) of every process it ran and waited for;
 #                           returns COMMAND's exit code
 #   print_times TITLE       prints the phases recorded so far, one a line
 
 phase_times=()
+phase_times_file=$(mktemp)
 
-# Processor seconds of this shell's finished children, user and system.
-children_cpu_seconds() {
-    times | tail -n 1 | awk '{
+# Processor seconds of this shell's finished children, user and system, as
+# `times` wrote them to $phase_times_file. `times` must run in the shell
+# itself: in a pipe or a command substitution it would speak of a subshell.
+recorded_cpu_seconds() {
+    tail -n 1 "$phase_times_file" | awk '{
         total = 0
         for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); total += t[1] * 60 + t[2] }
         printf "%.2f\n", total
@@ -21,13 +24,16 @@ children_cpu_seconds() {
 }
 
 timed() {
-    local name=$1 wall=$SECONDS cpu status=0
+    local name=$1 wall=$SECONDS before after status=0
     shift
-    cpu=$(children_cpu_seconds)
+    times >"$phase_times_file"
+    before=$(recorded_cpu_seconds)
     "$@" || status=$?
     wall=$((SECONDS - wall))
-    cpu=$(awk -v a="$cpu" -v b="$(children_cpu_seconds)" 'BEGIN { printf "%.1f", (b - a) / 60 }')
-    phase_times+=("$(printf '%-36s %3d:%02d wall %6s CPU-min%s' "$name" $((wall / 60)) $((wall % 60)) "$cpu" \
+    times >"$phase_times_file"
+    after=$(recorded_cpu_seconds)
+    phase_times+=("$(printf '%-36s %3d:%02d wall %6s CPU-min%s' "$name" $((wall / 60)) $((wall % 60)) \
+        "$(awk -v a="$before" -v b="$after" 'BEGIN { printf "%.1f", (b - a) / 60 }')" \
         "$([ "$status" -eq 0 ] || echo "  (failed: $status)")")")
     return "$status"
 }

@@ -12,6 +12,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SKORVIK_BUILD_DIR:-$root/build}
 
 "$root/scripts/install-deps.sh" build fonts runtime
+# Ninja for a new build folder: it starts less work per target than make.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
 configure=("$@")
 if [ ! -f "$build/CMakeCache.txt" ] && [[ " $* " != *" -DBUILD_TESTING"[=:]* ]]; then

@@ -41,10 +41,11 @@ include(GoogleTest)
 # program is one ctest test named <target> whose output lists the cases: the
 # widget tests, where each process start costs a toolkit start-up. Under an
 # emulator (qemu-user, wine), where every process start costs up to seconds,
-# every program is one ctest test.
+# and in the sanitizer build, where each one maps the sanitizers' shadow
+# memory, every program is one ctest test: the same cases, fewer starts.
 function(skorvik_add_gtests target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "ONE_TEST" "TIMEOUT" "ENVIRONMENT;LABELS")
-    if(arg_ONE_TEST OR CMAKE_CROSSCOMPILING_EMULATOR)
+    if(arg_ONE_TEST OR CMAKE_CROSSCOMPILING_EMULATOR OR SKORVIK_SANITIZE)
         add_test(NAME ${target} COMMAND ${target})
         foreach(property IN ITEMS ENVIRONMENT TIMEOUT LABELS)
             if(arg_${property})

@@ -30,6 +30,9 @@ function(skorvik_widget_test name source)
     skorvik_add_gtests(${name} ONE_TEST ENVIRONMENT ${environment} TIMEOUT 120)
 endfunction()
 
-add_test(NAME app_rooms_include_one_way
-    COMMAND ${CMAKE_COMMAND} -DAPP=${PROJECT_SOURCE_DIR}/app
-            -P ${CMAKE_CURRENT_LIST_DIR}/rooms_include_one_way.cmake)
+# A check of the sources, the same for every platform: run by native builds.
+if(NOT CMAKE_CROSSCOMPILING)
+    add_test(NAME app_rooms_include_one_way
+        COMMAND ${CMAKE_COMMAND} -DAPP=${PROJECT_SOURCE_DIR}/app
+                -P ${CMAKE_CURRENT_LIST_DIR}/rooms_include_one_way.cmake)
+endif()

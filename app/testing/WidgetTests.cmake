@@ -33,6 +33,6 @@ endfunction()
 # A check of the sources, the same for every platform: run by native builds.
 if(NOT CMAKE_CROSSCOMPILING)
     add_test(NAME app_rooms_include_one_way
-        COMMAND ${CMAKE_COMMAND} -DAPP=${PROJECT_SOURCE_DIR}/app
+        COMMAND ${CMAKE_COMMAND} -DAPP=${PROJECT_SOURCE_DIR}/app "-DROOMS=${SKORVIK_APP_ROOMS}"
                 -P ${CMAKE_CURRENT_LIST_DIR}/rooms_include_one_way.cmake)
 endif()

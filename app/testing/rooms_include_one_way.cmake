@@ -1,8 +1,12 @@
-# Fails when a room of app/ includes a room below it in the order of
-# app/CMakeLists.txt, or when the layout room includes Qt: the rooms include
-# one way, and the layout stays plain C++ for every front end.
-#   cmake -DAPP=<source>/app -P rooms_include_one_way.cmake
-set(rooms layout desktop widgets accessible window)
+# Fails when a room of app/ includes a room listed after it in ROOMS (the
+# order of app/CMakeLists.txt), or the tests' own folder, or when the layout
+# room includes Qt: the rooms include one way, and the layout stays plain
+# C++ for every front end.
+#   cmake -DAPP=<source>/app "-DROOMS=layout;desktop;..." -P rooms_include_one_way.cmake
+if(NOT ROOMS)
+    message(FATAL_ERROR "ROOMS names no rooms")
+endif()
+set(rooms ${ROOMS})
 set(faults "")
 set(index 0)
 foreach(room IN LISTS rooms)
@@ -12,8 +16,7 @@ foreach(room IN LISTS rooms)
         foreach(line IN LISTS includes)
             if(line MATCHES "^#include \"app/([a-z_]+)/")
                 set(included ${CMAKE_MATCH_1})
-                # Rooms sit below those they use: a room may include itself
-                # and the rooms listed before it, never one after it.
+                # A room may include itself and the rooms listed before it.
                 list(FIND rooms ${included} included_index)
                 if(included_index GREATER index OR included STREQUAL "testing")
                     string(APPEND faults "\n  ${source}: ${line}")

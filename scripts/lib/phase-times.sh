@@ -7,6 +7,9 @@
 #                           seconds and the processor minutes (user and
 #                           system) of every process it ran and waited for;
 #                           returns COMMAND's exit code
+#   record_time NAME SECONDS
+#                           records NAME with its wall seconds alone, for a
+#                           phase that is waited out rather than run
 #   print_times TITLE       prints the phases recorded so far, one a line
 
 phase_times=()
@@ -32,10 +35,14 @@ timed() {
     wall=$((SECONDS - wall))
     times >"$phase_times_file"
     after=$(recorded_cpu_seconds)
-    phase_times+=("$(printf '%-36s %3d:%02d wall %6s CPU-min%s' "$name" $((wall / 60)) $((wall % 60)) \
-        "$(awk -v a="$before" -v b="$after" 'BEGIN { printf "%.1f", (b - a) / 60 }')" \
-        "$([ "$status" -eq 0 ] || echo "  (failed: $status)")")")
+    record_time "$name" "$wall" \
+        "$(awk -v a="$before" -v b="$after" 'BEGIN { printf " %6.1f CPU-min", (b - a) / 60 }')" \
+        "$([ "$status" -eq 0 ] || echo "  (failed: $status)")"
     return "$status"
+}
+
+record_time() {
+    phase_times+=("$(printf '%-36s %3d:%02d wall%s%s' "$1" $(($2 / 60)) $(($2 % 60)) "${3:-}" "${4:-}")")
 }
 
 print_times() {

@@ -3,25 +3,45 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 namespace skorvik {
+namespace {
+
+// The value in scientific form with kDecimalFormDigits significant digits,
+// exactly rounded (nearest, tie to even): "d.ddddddddddddddddde+XX".
+std::string_view ScientificText(double magnitude, char* buffer, std::size_t size) {
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+    // libc++ before 14 has no floating-point to_chars. printf's conversion
+    // is exact as well; only its point may follow the C locale, and the
+    // caller skips that character.
+    const int length = std::snprintf(buffer, size, "%.*e", kDecimalFormDigits - 1, magnitude);
+    return std::string_view(buffer, static_cast<std::size_t>(length));
+#else
+    const auto result = std::to_chars(buffer, buffer + size, magnitude,
+                                      std::chars_format::scientific, kDecimalFormDigits - 1);
+    return std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
+#endif
+}
+
+}  // namespace
 
 DecimalForm EighteenDigits(double value) {
     DecimalForm form;
     if (value == 0.0 || !std::isfinite(value)) return form;
     form.negative = std::signbit(value);
-    // to_chars with a precision gives the exactly rounded digits (nearest,
-    // tie to even) independent of the C locale: "d.ddddddddddddddddde+XX".
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, kDecimalFormDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::string_view text = ScientificText(std::fabs(value), buffer, sizeof buffer);
     const std::size_t e = text.find('e');
     form.digits.reserve(kDecimalFormDigits);
-    form.digits.push_back(text[0]);
-    form.digits.append(text.substr(2, e - 2));
+    // Every digit before the exponent: the point between the first and the
+    // second is skipped whatever character the C library put there.
+    for (const char c : text.substr(0, e)) {
+        if (c >= '0' && c <= '9') form.digits.push_back(c);
+    }
     int exponent10 = 0;
     std::string_view exponentText = text.substr(e + 1);
     if (!exponentText.empty() && exponentText.front() == '+') exponentText.remove_prefix(1);

@@ -18,8 +18,11 @@ trap 'print_times "ci-web.sh: the time of each step"' EXIT
 
 timed "install and build the site" "$root/scripts/web/build.sh" "$work"
 export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
-timed "native engine for the tests" bash -c '
-    cmake -S "$1" -B "$2/tests" -DSKORVIK_ENGINE_ONLY=ON -DBUILD_TESTING=OFF \
-        -DSKORVIK_WEB_TESTS=ON -DSKORVIK_WEB_DIR="$2" >/dev/null
-    cmake --build "$2/tests" --parallel "$(nproc)"' _ "$root" "$work"
+# The native engine the exactness test compares with, and the tests' list.
+build_native_engine() {
+    cmake -S "$root" -B "$work/tests" -DSKORVIK_ENGINE_ONLY=ON -DBUILD_TESTING=OFF \
+        -DSKORVIK_WEB_TESTS=ON -DSKORVIK_WEB_DIR="$work" >/dev/null
+    cmake --build "$work/tests" --parallel "$(nproc)"
+}
+timed "native engine for the tests" build_native_engine
 timed "web tests" ctest --test-dir "$work/tests" --output-on-failure --parallel "$(nproc)"

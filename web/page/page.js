@@ -30,6 +30,10 @@
     const lastFivePane = byId('Memo3');
     const announcer = byId('announcer');
 
+    // As the window starts with the focus in Edit1; not on a narrow screen,
+    // where a focused field would open the on-screen keyboard unasked.
+    if (window.matchMedia('(min-width: 760px)').matches) byId('Edit1').focus();
+
     opinionSwitch.addEventListener('change', () => { group.disabled = !opinionSwitch.checked; });
 
     function chosenItem() {

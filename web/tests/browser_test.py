@@ -165,7 +165,7 @@ class Keyboard(PageTest):
     def test_tab_walks_the_windows_tab_order_skipping_the_disabled_group(self):
         expected = [browser.dom_id(row) for row in browser.focusable_rows()
                     if row["kind"] != "radioGroup"]
-        self.click("Edit1")
+        self.assertEqual(browser.active_id(self.driver), "Edit1", "the focus starts in Edit1")
         self.assertEqual(self.walk_with_tab(len(expected) - 1), expected)
         # Shift+Tab walks it backwards.
         self.assertEqual(self.walk_with_tab(len(expected) - 1, backwards=True),

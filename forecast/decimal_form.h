@@ -38,6 +38,13 @@ inline constexpr int kDecimalFormDigits = 18;
 
 DecimalForm EighteenDigits(double value);
 
+// The same 18 digits from 128-bit integer arithmetic on the double's exact
+// value, where its scale lets the quotient and remainder fit (every value the
+// forecasts write but the extremes); empty otherwise. Where the standard
+// library has no floating-point to_chars, EighteenDigits uses it first: it
+// is several times faster than printf's conversion.
+std::optional<DecimalForm> EighteenDigitsByIntegers(double magnitude);
+
 // `decimals` empty means no limit on decimals.
 DecimalForm CutDecimalForm(const DecimalForm& eighteen, std::optional<int> decimals,
                            int significantLimit);

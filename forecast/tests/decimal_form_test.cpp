@@ -1,7 +1,10 @@
 #include "forecast/decimal_form.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -90,6 +93,68 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"NothingCutAtEighteen", 123456789012345678.0, 3, 18,
                               "12345678901234568", 18, false}),
     test::CaseName());
+
+__extension__ typedef unsigned __int128 Wide;
+
+// The integer way must give what the standard conversion gives wherever it
+// gives anything: on random bit patterns, on the forecasts' own ranges, and
+// on exact ties at the 18th digit (odd n x 2^-k whose decimal expansion has
+// 19 digits, the last a 5).
+void ExpectSameAsStandardConversion(double value, int& covered) {
+    const auto byIntegers = EighteenDigitsByIntegers(value);
+    if (!byIntegers) return;
+    ++covered;
+    const DecimalForm standard = EighteenDigits(value);
+    ASSERT_EQ(byIntegers->digits, standard.digits) << value;
+    ASSERT_EQ(byIntegers->exponent, standard.exponent) << value;
+    ASSERT_FALSE(byIntegers->negative);
+}
+
+TEST(EighteenDigitsByIntegers, AgreesWithTheStandardConversion) {
+    std::mt19937_64 random(20161212);
+    int covered = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double value = std::fabs(std::bit_cast<double>(random()));
+        if (std::isfinite(value)) ExpectSameAsStandardConversion(value, covered);
+    }
+    EXPECT_GT(covered, 10000) << "bit patterns in the integer way's range";
+    covered = 0;
+    std::uniform_real_distribution<double> exponent(-6.0, 16.0);
+    for (int i = 0; i < 200000; ++i)
+        ExpectSameAsStandardConversion(std::pow(10.0, exponent(random)), covered);
+    EXPECT_EQ(covered, 200000) << "every value from 1e-6 to 1e16";
+}
+
+TEST(EighteenDigitsByIntegers, RoundsExactTiesToEven) {
+    std::mt19937_64 random(2016);
+    int covered = 0;
+    int ties = 0;
+    for (int k = 1; k <= 27; ++k) {
+        Wide powerOfFive = 1;
+        for (int j = 0; j < k; ++j) powerOfFive *= 5;
+        Wide low = 1;
+        for (int j = 0; j < 18; ++j) low *= 10;
+        const Wide high = low * 10 - 1;
+        const std::uint64_t first =
+            static_cast<std::uint64_t>((low + powerOfFive - 1) / powerOfFive);
+        const Wide lastWide = high / powerOfFive;
+        const std::uint64_t last =
+            static_cast<std::uint64_t>(std::min<Wide>(lastWide, (std::uint64_t{1} << 53) - 1));
+        if (first > last) continue;
+        std::uniform_int_distribution<std::uint64_t> pick(first, last);
+        for (int i = 0; i < 2000; ++i) {
+            const std::uint64_t odd = pick(random) | 1;
+            if (odd > last) continue;
+            ExpectSameAsStandardConversion(std::ldexp(static_cast<double>(odd), -k), covered);
+            ++ties;
+        }
+    }
+    EXPECT_GT(ties, 10000);
+    EXPECT_EQ(covered, ties);
+    const auto documented = EighteenDigitsByIntegers(1.0 + std::ldexp(1.0, -18));
+    ASSERT_TRUE(documented);
+    EXPECT_EQ(documented->digits, "100000381469726562");
+}
 
 }  // namespace
 }  // namespace skorvik

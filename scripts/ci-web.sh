@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# CI for the page: builds the site (scripts/web/build.sh installs what it
+# needs), then the native engine that judges it, and runs the web tests
+# through ctest: the exactness test of the WebAssembly engine against the
+# native one under node, and the browser tests in Debian's headless chromium.
+# Screenshots: build-web/tests/web/tests/screenshots/.
+#
+#   scripts/ci-web.sh [work folder]        (default: build-web)
+set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+work=${1:-$root/build-web}
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+
+. "$root/scripts/lib/phase-times.sh"
+trap 'print_times "ci-web.sh: the time of each step"' EXIT
+
+timed "install and build the site" "$root/scripts/web/build.sh" "$work"
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+# The native engine the exactness test compares with, and the tests' list.
+build_native_engine() {
+    cmake -S "$root" -B "$work/tests" -DSKORVIK_ENGINE_ONLY=ON -DBUILD_TESTING=OFF \
+        -DSKORVIK_WEB_TESTS=ON -DSKORVIK_WEB_DIR="$work" >/dev/null
+    cmake --build "$work/tests" --parallel "$(nproc)"
+}
+timed "native engine for the tests" build_native_engine
+timed "web tests" ctest --test-dir "$work/tests" --output-on-failure --parallel "$(nproc)"

@@ -32,6 +32,7 @@ say() { echo "$job: $*"; }
 fail() { echo "$job: FAILED: $*" >&2; exit 1; }
 
 . "$root/scripts/lib/packages.sh"
+. "$root/scripts/lib/reproducible.sh"
 . "$root/scripts/lib/desktop.sh"
 
 build_debian_package() {

@@ -35,7 +35,7 @@ trap 'rm -rf "$work"' EXIT
 # Another locale: Russian where the locale sources are installed, compiled
 # into a folder of its own (no root needed); else C, against CI's C.UTF-8.
 other_locale=C
-if [ -f /usr/share/i18n/locales/ru_RU ] && [ -f /usr/share/i18n/charmaps/UTF-8.gz ] &&
+if [ -f /usr/share/i18n/locales/ru_RU ] && [ -f /usr/share/i18n/charmaps/UTF-8.gz ] && mkdir "$work/locale" &&
     localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8" 2>/dev/null; then
     other_locale=ru_RU.UTF-8
     export LOCPATH=$work/locale

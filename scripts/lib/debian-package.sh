@@ -5,7 +5,8 @@
 # $root (the project's folder). In order:
 #
 #   build_debian_package BUILD ARCH   cpack in BUILD; sets $deb to the one
-#                                     skorvik_<version>_<ARCH>.deb there
+#                                     skorvik_<version>_<ARCH>.deb there and
+#                                     writes its SHA256SUMS beside it
 #   check_package_relation FIELD NAME...
 #                                     its FIELD (Depends, Recommends) names
 #                                     each of these packages
@@ -45,7 +46,8 @@ build_debian_package() {
     debs=("$build"/skorvik_*_"$arch".deb)
     [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one skorvik_<version>_$arch.deb in $build"
     deb=${debs[0]}
-    say "built $(basename "$deb")"
+    (cd "$build" && sha256sum "$(basename "$deb")" >SHA256SUMS)
+    say "built $(basename "$deb"), sha256 $(cut -d' ' -f1 "$build/SHA256SUMS")"
     [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package's Architecture is not $arch"
 }
 

@@ -38,20 +38,20 @@ other_locale=C
 if [ -f /usr/share/i18n/locales/ru_RU ] && [ -f /usr/share/i18n/charmaps/UTF-8.gz ] && mkdir "$work/locale" &&
     localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8" 2>/dev/null; then
     other_locale=ru_RU.UTF-8
-    export LOCPATH=$work/locale
 fi
+other=(env LC_ALL="$other_locale" LOCPATH="$work/locale" TZ='<+10>-10')
 say "second build in $clone: umask 077, LC_ALL=$other_locale, TZ=<+10>-10"
 
 (
     umask 077
-    export LC_ALL=$other_locale TZ='<+10>-10'
-    timed "clone" git clone -q "$root" "$clone"
+    timed "clone" "${other[@]}" git clone -q "$root" "$clone"
     # As a user builds it: through the project's own scripts, which take the
     # commit's time and fix the umask of packaging themselves.
-    SKORVIK_BUILD_DIR=$clone/build timed "build" nice "$clone/scripts/build.sh" >"$work/build.log" 2>&1 ||
-        { tail -n 50 "$work/build.log" >&2; fail "the second build failed"; }
-    timed "package" build_debian_package "$clone/build" "$arch" >/dev/null
-    cp "$deb" "$work/second.deb"
+    SKORVIK_BUILD_DIR=$clone/build timed "build" "${other[@]}" nice "$clone/scripts/build.sh" \
+        >"$work/build.log" 2>&1 || { tail -n 50 "$work/build.log" >&2; fail "the second build failed"; }
+    timed "package" "${other[@]}" bash -c 'root=$1 job=$2; . "$root/scripts/lib/debian-package.sh"
+        build_debian_package "$3" "$4" >/dev/null; cp "$deb" "$5"' \
+        _ "$clone" "$job" "$clone/build" "$arch" "$work/second.deb"
     print_times "$job: the second build"
 )
 

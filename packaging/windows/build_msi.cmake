@@ -3,11 +3,11 @@
 # files only by names relative to the folder it runs in) and states the
 # installed size, which the list of installed programs shows.
 #
-# Two builds of one source give the same installer: the product and package
-# codes are derived from the version and from what the installer holds, not
-# drawn at random, and every staged file carries SOURCE_DATE_EPOCH as its
-# time (wixl writes the files' times into the cabinet, and takes that
-# variable for the installer's own dates).
+# The product code is derived from the version rather than drawn at random,
+# and every staged file carries SOURCE_DATE_EPOCH as its time (wixl writes
+# the files' times into the cabinet). wixl 0.101 still draws the package code
+# at random and dates the installer's summary with the time it ran, so two
+# builds differ in those alone.
 #
 #   cmake -DWIXL=<wixl> -DSTRIP=<strip> -DEXE=<skorvik.exe> -DICON=<skorvik.ico>
 #         -DNOTICES=<folder> -DWXS=<skorvik.wxs> -DVERSION=<x.y.z>
@@ -30,16 +30,9 @@ file(SIZE "${STAGE}/${exe_name}" bytes)
 math(EXPR kilobytes "(${bytes} + 1023) / 1024")
 
 file(GLOB_RECURSE staged RELATIVE "${STAGE}" "${STAGE}/*")
-list(SORT staged)
-set(contents "${VERSION}")
-foreach(file IN LISTS staged)
-    file(SHA256 "${STAGE}/${file}" hash)
-    string(APPEND contents " ${file}=${hash}")
-endforeach()
 # Any fixed namespace would do; this one is Skorvik's upgrade code.
-set(namespace 4C36D2A7-B9DE-4BAE-BA2F-133ACF56A357)
-string(UUID product_code NAMESPACE ${namespace} NAME "product ${VERSION}" TYPE SHA1 UPPER)
-string(UUID package_code NAMESPACE ${namespace} NAME "package ${contents}" TYPE SHA1 UPPER)
+string(UUID product_code NAMESPACE 4C36D2A7-B9DE-4BAE-BA2F-133ACF56A357
+       NAME "product ${VERSION}" TYPE SHA1 UPPER)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     foreach(file IN LISTS staged)
         execute_process(COMMAND touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" "${STAGE}/${file}"
@@ -50,7 +43,7 @@ endif()
 execute_process(
     COMMAND "${WIXL}" --arch x64 --define "Version=${VERSION}" --define "Exe=${exe_name}"
             --define "Icon=${icon_name}" --define "Size=${kilobytes}"
-            --define "ProductCode=${product_code}" --define "PackageCode=${package_code}"
+            --define "ProductCode=${product_code}"
             --output "${OUTPUT}" "${WXS}"
     WORKING_DIRECTORY "${STAGE}"
     COMMAND_ERROR_IS_FATAL ANY)

@@ -37,7 +37,9 @@ cmake -S "$root" -B "$build" -G Ninja \
 nice -n 5 cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
 cmake --build "$build" --target msi
 rm -f "$build"/skorvik-*-win64.zip
-(cd "$build" && cpack)
+# A ZIP's times are the local times of a DOS clock: the same for every
+# builder only in one time zone.
+(cd "$build" && TZ=UTC cpack)
 (cd "$build" && sha256sum skorvik-*-win64.zip skorvik-*-win64.msi >SHA256SUMS)
 ls -l "$build"/app/skorvik.exe "$build"/skorvik-*-win64.zip "$build"/skorvik-*-win64.msi
 cat "$build/SHA256SUMS"

@@ -30,3 +30,11 @@ target_compile_definitions(skorvik_qt_settings INTERFACE
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_NO_CONTEXTLESS_CONNECT
     QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+
+# No path of the builder's machine in the Windows program, so that two builds
+# of one source in two folders give the same bytes (the Linux builds map
+# them in cmake/DebianBuildFlags.cmake).
+if(MINGW)
+    add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
+                        "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+endif()

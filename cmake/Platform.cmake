@@ -1,7 +1,11 @@
 # Per-platform settings of the skorvik executable, kept apart from the
 # portable build:
 # - Windows: a GUI program (no console window) whose .exe carries the program
-#   icon and a version block;
+#   icon and a version block, and no link time, so that two builds of one
+#   source give the same bytes; the linker's defaults stay, ASLR with high
+#   entropy and DEP (scripts/windows/check-exe.sh checks them). The linker
+#   writes its map beside it (skorvik.map), which names every library
+#   member linked in: the notices shipped are checked against it;
 # - macOS: an application bundle with its Info.plist values;
 # - Linux: the executable is linked with full RELRO, as Debian's packages
 #   are; the menu entry, icons and AppStream metadata are installed by
@@ -38,6 +42,8 @@ function(_skorvik_windows_setup target icon_dir)
     set(rc "${CMAKE_CURRENT_BINARY_DIR}/skorvik.rc")
     configure_file("${PROJECT_SOURCE_DIR}/packaging/windows/skorvik.rc.in" "${rc}" @ONLY)
     target_sources(${target} PRIVATE "${rc}")
+    target_link_options(${target} PRIVATE "LINKER:--no-insert-timestamp"
+        "LINKER:-Map=$<TARGET_FILE_DIR:${target}>/${target}.map")
 endfunction()
 
 function(_skorvik_macos_setup target)

@@ -1,10 +1,15 @@
 # The Windows packages:
 # - skorvik-<version>-win64.zip (cpack) holding skorvik.exe, which needs
 #   nothing beside it (Qt, the platform plugin and the compiler's run-time
-#   are linked in statically). Unpack anywhere and start skorvik.exe.
+#   are linked in statically), and in licenses/ the licences and notices of
+#   all that (windows/notices). Unpack anywhere and start skorvik.exe.
 # - skorvik-<version>-win64.msi (the target `msi`, built by wixl from
 #   windows/skorvik.wxs): installs under Program Files with a Start-menu
 #   shortcut and an entry in the list of installed programs.
+
+set(SKORVIK_NOTICES_DIR "${CMAKE_CURRENT_SOURCE_DIR}/windows/notices")
+install(DIRECTORY "${SKORVIK_NOTICES_DIR}/" DESTINATION licenses
+        FILES_MATCHING PATTERN "*.txt" PATTERN "manifest.txt" EXCLUDE)
 
 set(CPACK_GENERATOR "ZIP")
 set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
@@ -25,14 +30,16 @@ if(NOT SKORVIK_WIXL)
 endif()
 
 set(msi "${PROJECT_BINARY_DIR}/${SKORVIK_WINDOWS_PACKAGE_NAME}.msi")
+file(GLOB notices CONFIGURE_DEPENDS "${SKORVIK_NOTICES_DIR}/*.txt")
 set(wxs "${CMAKE_CURRENT_SOURCE_DIR}/windows/skorvik.wxs")
 set(build_msi "${CMAKE_CURRENT_SOURCE_DIR}/windows/build_msi.cmake")
 add_custom_command(OUTPUT "${msi}"
     COMMAND "${CMAKE_COMMAND}" "-DWIXL=${SKORVIK_WIXL}" "-DSTRIP=${CMAKE_STRIP}"
             "-DEXE=$<TARGET_FILE:skorvik>" "-DICON=${SKORVIK_ICON_DIR}/skorvik.ico"
+            "-DNOTICES=${SKORVIK_NOTICES_DIR}"
             "-DWXS=${wxs}" "-DVERSION=${PROJECT_VERSION}"
             "-DSTAGE=${CMAKE_CURRENT_BINARY_DIR}/msi-stage" "-DOUTPUT=${msi}" -P "${build_msi}"
-    DEPENDS skorvik "${wxs}" "${build_msi}" "${SKORVIK_ICON_DIR}/skorvik.ico"
+    DEPENDS skorvik "${wxs}" "${build_msi}" "${SKORVIK_ICON_DIR}/skorvik.ico" ${notices}
     COMMENT "Building the installer ${SKORVIK_WINDOWS_PACKAGE_NAME}.msi"
     VERBATIM)
 add_custom_target(msi DEPENDS "${msi}")

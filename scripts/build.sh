@@ -10,6 +10,7 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SKORVIK_BUILD_DIR:-$root/build}
+. "$root/scripts/lib/reproducible.sh"
 
 "$root/scripts/install-deps.sh" build fonts runtime
 # Ninja for a new build folder: it starts less work per target than make.

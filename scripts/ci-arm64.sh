@@ -78,6 +78,7 @@ else
 fi
 lintian_package
 check_package_tree "$build"
+check_hardening "$build"
 lap package
 
 # --- install it in place of this machine's package, start it, close it --------

@@ -24,6 +24,7 @@ check_package_relation Depends libqt6widgets6 qt6-qpa-plugins fonts-liberation
 check_package_relation Recommends qt6-translations-l10n
 lintian_package
 check_package_tree "$build"
+check_hardening "$build"
 
 # --- install it as a user would, start it, close it --------------------------
 install_package

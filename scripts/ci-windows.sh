@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Windows program as CI builds and tries it, on this Debian machine:
 #   1. the static Qt (kept between runs, scripts/windows/build-qt.sh),
-#      skorvik.exe, its tests, the ZIP and the MSI installer;
+#      skorvik.exe, its tests, the ZIP and the MSI installer; the program's
+#      header (no link time, ASLR, DEP: check-exe.sh) and the notices of
+#      all it links in, in the ZIP (check-notices.sh; the MSI's in step 4);
 #   2. every test program under wine;
 #   3. the program under wine on a virtual display: both worked examples
 #      typed in, the reports read back from its panes, with the point and
@@ -22,6 +24,8 @@ step() {
 
 step "1/4 static Qt, skorvik.exe, tests, ZIP and MSI"
 timed build "$root/scripts/windows/build.sh" "$work"
+"$root/scripts/windows/check-exe.sh" "$work/skorvik/app/skorvik.exe"
+"$root/scripts/windows/check-notices.sh" "$work/skorvik"
 
 step "2/4 the tests under wine"
 timed "tests under wine" "$root/scripts/windows/test.sh" "$work" --parallel "$(nproc)"

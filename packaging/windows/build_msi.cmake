@@ -1,26 +1,49 @@
 # Builds the Windows installer with wixl from skorvik.wxs: stages the stripped
-# program and its icon in one folder (wixl finds files only by names relative
-# to the folder it runs in) and states the installed size, which the list of
-# installed programs shows.
+# program, its icon and the notices (in licenses/) in one folder (wixl finds
+# files only by names relative to the folder it runs in) and states the
+# installed size, which the list of installed programs shows.
+#
+# The product code is derived from the version rather than drawn at random,
+# and every staged file carries SOURCE_DATE_EPOCH as its time (wixl writes
+# the files' times into the cabinet). wixl 0.101 still draws the package code
+# at random and dates the installer's summary with the time it ran, so two
+# builds differ in those alone.
 #
 #   cmake -DWIXL=<wixl> -DSTRIP=<strip> -DEXE=<skorvik.exe> -DICON=<skorvik.ico>
-#         -DWXS=<skorvik.wxs> -DVERSION=<x.y.z> -DSTAGE=<folder> -DOUTPUT=<msi>
-#         -P build_msi.cmake
-foreach(input IN ITEMS WIXL STRIP EXE ICON WXS VERSION STAGE OUTPUT)
+#         -DNOTICES=<folder> -DWXS=<skorvik.wxs> -DVERSION=<x.y.z>
+#         -DSTAGE=<folder> -DOUTPUT=<msi> -P build_msi.cmake
+foreach(input IN ITEMS WIXL STRIP EXE ICON NOTICES WXS VERSION STAGE OUTPUT)
     if(NOT DEFINED ${input})
         message(FATAL_ERROR "build_msi.cmake: -D${input}=... is missing")
     endif()
 endforeach()
 
+file(REMOVE_RECURSE "${STAGE}")
 file(MAKE_DIRECTORY "${STAGE}")
 file(COPY "${EXE}" "${ICON}" DESTINATION "${STAGE}")
+file(COPY "${NOTICES}/" DESTINATION "${STAGE}/licenses" FILES_MATCHING PATTERN "*.txt"
+     PATTERN "manifest.txt" EXCLUDE)
 get_filename_component(exe_name "${EXE}" NAME)
 get_filename_component(icon_name "${ICON}" NAME)
 execute_process(COMMAND "${STRIP}" "${STAGE}/${exe_name}" COMMAND_ERROR_IS_FATAL ANY)
 file(SIZE "${STAGE}/${exe_name}" bytes)
 math(EXPR kilobytes "(${bytes} + 1023) / 1024")
+
+file(GLOB_RECURSE staged RELATIVE "${STAGE}" "${STAGE}/*")
+# Any fixed namespace would do; this one is Skorvik's upgrade code.
+string(UUID product_code NAMESPACE 4C36D2A7-B9DE-4BAE-BA2F-133ACF56A357
+       NAME "product ${VERSION}" TYPE SHA1 UPPER)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    foreach(file IN LISTS staged)
+        execute_process(COMMAND touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" "${STAGE}/${file}"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()
+
 execute_process(
     COMMAND "${WIXL}" --arch x64 --define "Version=${VERSION}" --define "Exe=${exe_name}"
-            --define "Icon=${icon_name}" --define "Size=${kilobytes}" --output "${OUTPUT}" "${WXS}"
+            --define "Icon=${icon_name}" --define "Size=${kilobytes}"
+            --define "ProductCode=${product_code}"
+            --output "${OUTPUT}" "${WXS}"
     WORKING_DIRECTORY "${STAGE}"
     COMMAND_ERROR_IS_FATAL ANY)

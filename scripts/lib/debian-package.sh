@@ -5,13 +5,15 @@
 # $root (the project's folder). In order:
 #
 #   build_debian_package BUILD ARCH   cpack in BUILD; sets $deb to the one
-#                                     skorvik_<version>_<ARCH>.deb there
+#                                     skorvik_<version>_<ARCH>.deb there and
+#                                     writes its SHA256SUMS beside it
 #   check_package_relation FIELD NAME...
 #                                     its FIELD (Depends, Recommends) names
 #                                     each of these packages
 #   lintian_package                   lintian finds no error
 #   check_package_tree BUILD          the files it installs, unpacked and
 #                                     checked as the build's install is
+#   check_hardening BUILD             its program is hardened as Debian's are
 #   install_package [APT OPTION...]   apt installs it; dpkg lists its version
 #   start_and_close_program [LAUNCHER...]
 #                                     the installed program, started on a
@@ -32,16 +34,20 @@ say() { echo "$job: $*"; }
 fail() { echo "$job: FAILED: $*" >&2; exit 1; }
 
 . "$root/scripts/lib/packages.sh"
+. "$root/scripts/lib/reproducible.sh"
 . "$root/scripts/lib/desktop.sh"
 
 build_debian_package() {
     local build=$1 arch=$2 debs
     rm -f "$build"/skorvik_*.deb
-    (cd "$build" && cpack -G DEB)
+    # The folders cpack makes itself (usr/, usr/share/, ...) and the package's
+    # own members take the umask it runs under, whatever the caller's.
+    (cd "$build" && umask 022 && cpack -G DEB)
     debs=("$build"/skorvik_*_"$arch".deb)
     [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one skorvik_<version>_$arch.deb in $build"
     deb=${debs[0]}
-    say "built $(basename "$deb")"
+    (cd "$build" && sha256sum "$(basename "$deb")" >SHA256SUMS)
+    say "built $(basename "$deb"), sha256 $(cut -d' ' -f1 "$build/SHA256SUMS")"
     [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package's Architecture is not $arch"
 }
 
@@ -84,6 +90,36 @@ check_package_tree() {
     esac
     [ "$machine" = "$wanted" ] || fail "$program in the package is built for $machine"
     say "contents as the build installs them; $program built for $machine"
+}
+
+# hardening-check on the packaged program: PIE, stack protector, read-only
+# relocations and immediate binding must hold; stack clash protection must
+# not be missing where hardening-check can tell (it reports "unknown" when no
+# function has a frame large enough to probe). Two of its checks cannot pass
+# on Debian 12 and are left to the build's flags, which are checked instead:
+# - fortify: _FORTIFY_SOURCE rewrites only the calls whose buffer size the
+#   compiler knows, and the program has none (its memcpy, memmove and memset
+#   come from the standard library's containers, which call the builtins);
+# - control flow integrity (CET): Debian 12's Scrt1.o and crti.o carry no
+#   IBT/SHSTK mark, so no program linked with them can have it.
+# No .comment section either: the install strips it.
+check_hardening() {
+    local build=$1 tree flag status=0
+    tree=$(mktemp -d)
+    dpkg-deb -x "$deb" "$tree"
+    LC_ALL=C hardening-check --nofortify --nocfprotection "$tree$program" || status=$?
+    if LC_ALL=C readelf -S -W "$tree$program" | grep -q ' \.comment '; then
+        status=1
+        echo "$program has a .comment section"
+    fi
+    rm -rf "$tree"
+    [ "$status" -eq 0 ] || fail "$program in the package is not hardened (hardening-check above)"
+    for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -Werror=format-security; do
+        if grep '"command"' "$build/compile_commands.json" | grep -qv -- " $flag "; then
+            fail "not every compile command of $build has $flag"
+        fi
+    done
+    say "$program: hardened (hardening-check) and built with dpkg-buildflags' flags"
 }
 
 install_package() {

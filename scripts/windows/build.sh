@@ -7,7 +7,8 @@
 #   scripts/windows/build.sh [work folder]        (default: build-windows)
 #
 # Results: <work>/skorvik/app/skorvik.exe, <work>/skorvik/skorvik-*-win64.zip
-# and <work>/skorvik/skorvik-*-win64.msi.
+# and <work>/skorvik/skorvik-*-win64.msi, with their SHA256SUMS beside them.
+# Two builds of one commit give the same bytes (scripts/lib/reproducible.sh).
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../lib/failure.sh"
 
@@ -16,6 +17,7 @@ root=$(cd "$here/../.." && pwd)
 work=${1:-$root/build-windows}
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
+. "$root/scripts/lib/reproducible.sh"
 
 qt=$("$here/build-qt.sh" | tail -n 1)
 
@@ -34,5 +36,10 @@ cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release
 nice -n 5 cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
 cmake --build "$build" --target msi
-(cd "$build" && cpack)
+rm -f "$build"/skorvik-*-win64.zip
+# A ZIP's times are the local times of a DOS clock: the same for every
+# builder only in one time zone.
+(cd "$build" && TZ=UTC cpack)
+(cd "$build" && sha256sum skorvik-*-win64.zip skorvik-*-win64.msi >SHA256SUMS)
 ls -l "$build"/app/skorvik.exe "$build"/skorvik-*-win64.zip "$build"/skorvik-*-win64.msi
+cat "$build/SHA256SUMS"

@@ -4,8 +4,9 @@
 #   1. an older version (the same installer built as 1.9.0) is installed
 #      silently, then this one over it: one entry in the list of installed
 #      programs remains, with this version;
-#   2. the installed files, the Start-menu shortcut and the uninstall entry
-#      (name, version, publisher, icon, size) are checked;
+#   2. the installed files (the program, and the notices in licenses\ as
+#      packaging/windows/notices holds them), the Start-menu shortcut and the
+#      uninstall entry (name, version, publisher, icon, size) are checked;
 #   3. installing the older version again is refused and changes nothing;
 #   4. the installed skorvik.exe starts, shows its window and ends with exit
 #      code 0 when the window manager closes it;
@@ -75,7 +76,8 @@ shortcuts() {
 # --- 1. an older version, then this one over it --------------------------------
 say "building the older installer 1.9.0 beside $version"
 cmake -DWIXL=wixl -DSTRIP=x86_64-w64-mingw32-strip -DEXE="$exe" \
-    -DICON="$root/app/icons/skorvik.ico" -DWXS="$root/packaging/windows/skorvik.wxs" \
+    -DICON="$root/app/icons/skorvik.ico" -DNOTICES="$root/packaging/windows/notices" \
+    -DWXS="$root/packaging/windows/skorvik.wxs" \
     -DVERSION=1.9.0 -DSTAGE="$work/stage" -DOUTPUT="$work/skorvik-1.9.0-win64.msi" \
     -P "$root/packaging/windows/build_msi.cmake" >"$work/wixl.log" 2>&1 ||
     fail "could not build the older installer"
@@ -96,8 +98,13 @@ installed=$(unix_path "$program_dir\\skorvik.exe")
 # The installer's own copy, stripped, as the build staged it.
 cmp -s "$installed" "$build/packaging/msi-stage/skorvik.exe" ||
     fail "$program_dir\\skorvik.exe is not the program of the $version installer"
-extra=$(find "$(unix_path "$program_dir")" -mindepth 1 ! -name skorvik.exe)
-[ -z "$extra" ] || fail "more than the program installed: $extra"
+extra=$(find "$(unix_path "$program_dir")" -mindepth 1 ! -name skorvik.exe ! -path '*/licenses' ! -path '*/licenses/*')
+[ -z "$extra" ] || fail "more than the program and its notices installed: $extra"
+diff -r "$(unix_path "$program_dir\\licenses")" "$build/packaging/msi-stage/licenses" >&2 ||
+    fail "$program_dir\\licenses does not hold the notices the installer was built with"
+"$here/check-notices.sh" "$build" "$(unix_path "$program_dir\\licenses")" ||
+    fail "the installed notices do not cover what skorvik.exe contains"
+say "installed: skorvik.exe, and its notices in licenses\\"
 
 mapfile -t links < <(shortcuts)
 [ ${#links[@]} -eq 1 ] || fail "expected one Start-menu shortcut, found ${#links[@]}: ${links[*]}"

@@ -5,10 +5,13 @@
 # the title and Super+Up, none of which may end it or change its size; the
 # worked example typed through the keys, whose two reports are copied out
 # of their panes and compared with the exact texts; closed through the
-# window manager with exit code 0 and nothing printed on the way.
+# window manager with exit code 0 and nothing printed on the way. Its
+# WM_CLASS must name the menu entry (StartupWMClass).
 #   check_on_desktop.sh PROJECT_ROOT PROGRAM REPORTS DESKTOP SCALE
 # REPORTS prints the expected reports (worked_example_reports); DESKTOP and
-# SCALE as start_desktop (desktops.sh) takes them.
+# SCALE as start_desktop (desktops.sh) takes them. With
+# SKORVIK_DESKTOP_SCREENSHOTS set to a folder, the screen with both reports
+# is saved there as DESKTOP-xSCALE.png.
 set -euo pipefail
 root=$1 program=$2 reports=$3 desktop=$4 scale=$5
 . "$root/scripts/lib/desktop.sh"
@@ -80,6 +83,14 @@ else
     fail "no title bar: client at $cx,$cy, frame ${fw}x$fh at $fx,$fy"
 fi
 check_size "at start"
+# A dock matches the window to the menu entry, and its icon, by WM_CLASS.
+wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"/\2/p')
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$root/packaging/freedesktop/org.example.Skorvik.desktop")
+if [ -n "$wm_class" ] && [ "$wm_class" = "$entry_class" ]; then
+    say "WM_CLASS $wm_class, the menu entry's StartupWMClass"
+else
+    fail "WM_CLASS \"$wm_class\", the menu entry's StartupWMClass \"$entry_class\""
+fi
 centre_x=$(((screen_width - fw) / 2)) centre_y=$(((screen_height - fh) / 2))
 if [ "$desktop" = weston ]; then
     say "place: $fx,$fy, weston's own choice (it places X11 windows itself)"
@@ -138,6 +149,11 @@ copy_pane() {
     sleep 0.3
     xclip -o -selection clipboard 2>/dev/null || true
 }
+# The whole screen with both reports, for a person to look at.
+if [ -n "${SKORVIK_DESKTOP_SCREENSHOTS:-}" ]; then
+    mkdir -p "$SKORVIK_DESKTOP_SCREENSHOTS"
+    DISPLAY=$input_display import -window root "$SKORVIK_DESKTOP_SCREENSHOTS/$desktop-x$scale.png"
+fi
 for _ in $(seq 21); do input key --delay 5 Tab; done
 season=$(copy_pane)
 input key --delay 5 Tab

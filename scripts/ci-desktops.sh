@@ -7,7 +7,8 @@
 # window manager's maximise and full-screen requests, a double click on the
 # title and Super+Up, types the worked example, compares both reports with
 # the exact texts and closes the window through the window manager
-# (app/desktop/tests/on_desktops). They run through ctest, two at a time.
+# (app/desktop/tests/on_desktops). They run through ctest, three at a time:
+# they mostly wait for windows.
 #
 # Uses the build in build/ (or $SKORVIK_BUILD_DIR), building what it needs.
 set -euo pipefail
@@ -24,4 +25,4 @@ trap 'cmake -S "$root" -B "$build" -DSKORVIK_DESKTOP_CHECKS=OFF >/dev/null || tr
       print_times "ci-desktops.sh: the time of each step"' EXIT
 timed "build" bash -c 'cmake -S "$1" -B "$2" -DBUILD_TESTING=ON -DSKORVIK_DESKTOP_CHECKS=ON >/dev/null &&
     cmake --build "$2" --parallel "$(nproc)" --target skorvik worked_example_reports' _ "$root" "$build"
-timed "checks on the desktops" ctest --test-dir "$build" -L desktops --output-on-failure --parallel 2
+timed "checks on the desktops" ctest --test-dir "$build" -L desktops --output-on-failure --parallel 3

@@ -31,6 +31,10 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 start_desktop "$desktop" "$scale"
 say "on X display $DISPLAY${WAYLAND_DISPLAY:+ (Xwayland of $WAYLAND_DISPLAY)}: $(wmctrl -m 2>/dev/null | head -n 1)"
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+# Without key repeat: a busy compositor passes a key on late, and the X
+# server would repeat it meanwhile ("Key repeat discarded" from Xwayland).
+xset r off 2>/dev/null || true
+DISPLAY=$input_display xset r off 2>/dev/null || true
 
 export LC_ALL=C.UTF-8
 QT_SCALE_FACTOR=$program_scale "$program" >"$work/program.log" 2>&1 &
@@ -139,35 +143,37 @@ esac
 # --- the worked example, typed ------------------------------------------------
 # The title click gave the window the focus, which stays in the first field.
 sleep 0.3
-DISPLAY=$input_display type_worked_example 5
+DISPLAY=$input_display type_worked_example 15
 DISPLAY=$input_display press_compute_from_last_field
 sleep 0.5
-# From "Вычислить" the Tab order runs through the twenty last-five fields
-# to the season report's pane, then to the last-five report's.
+# Each report is copied out of its pane with the keys: from "Вычислить" the
+# Tab order runs through the twenty last-five fields to the season report's
+# pane, then to the last-five report's; there Ctrl+A, Ctrl+C. A busy
+# compositor may drop a Ctrl+C: that is pressed again, up to three times,
+# before the report counts as different.
 copy_pane() {
-    input key --delay 5 ctrl+a ctrl+c
-    sleep 0.3
-    xclip -o -selection clipboard 2>/dev/null || true
+    local try copied=
+    for try in 1 2 3; do
+        input key --delay 30 ctrl+a ctrl+c
+        sleep 0.3
+        copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$copied" = "$1" ] && break
+    done
+    printf '%s' "$copied"
 }
-# The whole screen with both reports, for a person to look at.
-if [ -n "${SKORVIK_DESKTOP_SCREENSHOTS:-}" ]; then
-    mkdir -p "$SKORVIK_DESKTOP_SCREENSHOTS"
-    DISPLAY=$input_display import -window root "$SKORVIK_DESKTOP_SCREENSHOTS/$desktop-x$scale.png"
-fi
-for _ in $(seq 21); do input key --delay 5 Tab; done
-season=$(copy_pane)
-input key --delay 5 Tab
-last_five=$(copy_pane)
-if [ "$season" = "$("$reports" season)" ]; then
-    say "season report: exact"
-else
-    fail "season report differs:"$'\n'"$season"
-fi
-if [ "$last_five" = "$("$reports" last-five)" ]; then
-    say "last-five report: exact"
-else
-    fail "last-five report differs:"$'\n'"$last_five"
-fi
+check_report() {
+    local copied
+    copied=$(copy_pane "$2")
+    if [ "$copied" = "$2" ]; then
+        say "$1 report: exact"
+    else
+        fail "$1 report differs:"$'\n'"$copied"
+    fi
+}
+for _ in $(seq 21); do input key --delay 30 Tab; done
+check_report season "$("$reports" season)"
+input key --delay 30 Tab
+check_report last-five "$("$reports" last-five)"
 
 # --- closed through the window manager ---------------------------------------
 if [ "$desktop" = weston ]; then

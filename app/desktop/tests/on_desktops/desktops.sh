@@ -13,7 +13,7 @@
 #       the program's X11 window appears: the virtual display or the
 #       compositor's Xwayland) and WAYLAND_DISPLAY for a compositor, and sets
 #         input_display  the virtual display, which takes xdotool's keys
-#         input_scale    pixels of the virtual display per logical pixel
+#         input_scale    pixels of the virtual display per pixel of DISPLAY
 #         program_scale  QT_SCALE_FACTOR for the program
 
 logical_width=1280
@@ -33,16 +33,16 @@ start_desktop() {
     for _ in $(seq 50); do [ -S "$work/bus" ] && break; sleep 0.1; done
     case $name in
         jwm|xfwm4|kwin_x11|mutter_x11)
-            program_scale=$scale
-            start_x11_window_manager "$name" ;;
-        kwin_wayland)
-            # KWin gives Xwayland the output's pixels, and a Plasma session
-            # asks X11 programs to scale themselves (Xft.dpi 192 at scale 2).
+            # The program itself scales, on the display it shares with xdotool.
             input_scale=1
             program_scale=$scale
-            start_compositor "$name" "$scale" ;;
-        mutter_wayland|weston)
-            # They give Xwayland logical pixels and enlarge its windows.
+            start_x11_window_manager "$name" ;;
+        kwin_wayland|mutter_wayland|weston)
+            # Weston enlarges X11 windows by the output's scale. Nested,
+            # mutter keeps its output at scale 1 whatever
+            # MUTTER_DEBUG_DUMMY_MONITOR_SCALES says, and KWin's Xwayland
+            # at scale 2 reports the output's pixels while enlarging its
+            # windows as well: both are checked at scale 1 only.
             start_compositor "$name" "$scale" ;;
         *) echo "no desktop $name" >&2; return 1 ;;
     esac

@@ -28,6 +28,7 @@ on_exit() {
 trap on_exit EXIT
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+say "starting the desktop"
 start_desktop "$desktop" "$scale"
 say "on X display $DISPLAY${WAYLAND_DISPLAY:+ (Xwayland of $WAYLAND_DISPLAY)}: $(wmctrl -m 2>/dev/null | head -n 1)"
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
@@ -156,7 +157,7 @@ copy_pane() {
     for try in 1 2 3; do
         input key --delay 30 ctrl+a ctrl+c
         sleep 0.3
-        copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
         [ "$copied" = "$1" ] && break
     done
     printf '%s' "$copied"

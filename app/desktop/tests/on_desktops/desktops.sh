@@ -63,7 +63,7 @@ start_x11_window_manager() {
         "${command[@]}" >"$work/wm.log" 2>&1 &
         pids+=($!)
         for _ in $(seq 200); do
-            wmctrl -m >/dev/null 2>&1 && return 0
+            timeout 5 wmctrl -m >/dev/null 2>&1 && return 0
             kill -0 "${pids[-1]}" 2>/dev/null || break
             sleep 0.1
         done
@@ -128,7 +128,7 @@ start_compositor() {
         export XAUTHORITY
     fi
     # Xwayland itself starts with its first client.
-    for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
+    for _ in $(seq 300); do timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
     cat "$work/wm.log" >&2
     echo "the Xwayland of $name does not answer on $DISPLAY" >&2
     return 1

@@ -2,7 +2,8 @@
 # The program on the desktops people run, each with its own window manager or
 # compositor from Debian's packages (scripts/packages/compositors.txt): jwm,
 # xfwm4, KWin and mutter on X11, and KWin, mutter and weston on Wayland with
-# the program on their Xwayland, where it opens by itself; scale 1 and 2.
+# the program on their Xwayland, where it opens by itself; scale 1 and 2
+# (KWin and mutter on Wayland at scale 1 only, app/desktop/tests/on_desktops).
 # Each check starts the program, reads its frame, size and place, tries the
 # window manager's maximise and full-screen requests, a double click on the
 # title and Super+Up, types the worked example, compares both reports with

@@ -171,6 +171,11 @@ check_report() {
         fail "$1 report differs:"$'\n'"$copied"
     fi
 }
+# The whole screen with both reports, for a person to look at.
+if [ -n "${SKORVIK_DESKTOP_SCREENSHOTS:-}" ]; then
+    mkdir -p "$SKORVIK_DESKTOP_SCREENSHOTS"
+    DISPLAY=$input_display import -window root "$SKORVIK_DESKTOP_SCREENSHOTS/$desktop-x$scale.png"
+fi
 for _ in $(seq 21); do input key --delay 30 Tab; done
 check_report season "$("$reports" season)"
 input key --delay 30 Tab

@@ -1,7 +1,10 @@
 # The Debian package: skorvik_<version>_<arch>.deb. Library dependencies are
 # read from the binary by dpkg-shlibdeps; what the binary loads at run time
 # without linking it is listed by hand:
-# - qt6-qpa-plugins: the platform plugins (xcb, wayland) Qt needs to open a window;
+# - the platform plugin the window opens with needs no entry: X11's (xcb),
+#   which the program takes on X11 and, through Xwayland, in a Wayland session,
+#   is part of libqt6gui6, which dpkg-shlibdeps names (qt6-qpa-plugins holds
+#   only a VNC and a touch-screen plugin);
 # - fonts-liberation: the proportional and fixed-pitch faces the window falls
 #   back on; the result panes rely on the fixed pitch;
 # - qt6-translations-l10n, recommended: the toolkit's own texts (the fields'
@@ -11,6 +14,9 @@
 #   also make the arm64 package uninstallable on an amd64 machine with arm64
 #   added (as CI installs it): the package is Architecture: all without
 #   Multi-Arch: foreign, so it satisfies only the machine's own architecture.
+# - qt6-wayland, recommended: the Wayland platform plugin, for a Wayland
+#   session without Xwayland, the one place the program does not open
+#   through X11 (app/desktop/session_platform.h).
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
@@ -27,8 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SKORVIK_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # A cross build (arm64 on an amd64 machine) is packaged for the target's

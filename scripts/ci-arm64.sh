@@ -52,7 +52,7 @@ lap tests
 
 # --- build and check the package ----------------------------------------------
 build_debian_package "$build" arm64
-check_package_relation Depends libqt6widgets6 qt6-qpa-plugins fonts-liberation
+check_package_relation Depends libqt6widgets6 fonts-liberation
 check_package_relation Recommends qt6-translations-l10n
 # The same packages as this machine's package depends on and recommends; the
 # versions may differ, since each architecture's libraries version their

@@ -20,8 +20,8 @@ job=ci-package
 "$root/scripts/install-deps.sh" build fonts runtime ship desktop
 "$root/scripts/build.sh"
 build_debian_package "$build" "$(dpkg --print-architecture)"
-check_package_relation Depends libqt6widgets6 qt6-qpa-plugins fonts-liberation
-check_package_relation Recommends qt6-translations-l10n
+check_package_relation Depends libqt6widgets6 fonts-liberation
+check_package_relation Recommends qt6-translations-l10n qt6-wayland
 lintian_package
 check_package_tree "$build"
 check_hardening "$build"

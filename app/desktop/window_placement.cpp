@@ -11,4 +11,10 @@ QPoint CentredClientTopLeft(const QRect& screen, const QSize& client, const QMar
     return screen.topLeft() + QPoint(left + frame.left(), top + frame.top());
 }
 
+QMargins SettledFrame(const QMargins& read) {
+    const bool building =
+        read.left() < 0 || read.top() < 0 || read.right() < 0 || read.bottom() < 0;
+    return building ? QMargins() : read;
+}
+
 }  // namespace skorvik

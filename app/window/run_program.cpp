@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/desktop/session_platform.h"
 #include "app/desktop/toolkit_translations.h"
 #include "app/window/uMain.h"
 
@@ -14,6 +15,7 @@ int RunMainWindow() {
 }
 
 int RunProgram(int& argc, char** argv) {
+    PreferSessionPlatform();
     QApplication application(argc, argv);
     LoadToolkitTranslations(application);
     // Lets desktops (Wayland in particular) match the window to the menu

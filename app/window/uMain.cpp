@@ -276,7 +276,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 QMargins TForm1::FrameMargins() const {
     const QWindow* window = windowHandle();
-    return window != nullptr ? window->frameMargins() : QMargins();
+    return window != nullptr ? SettledFrame(window->frameMargins()) : QMargins();
 }
 
 void TForm1::CentreOnScreen() {

@@ -47,5 +47,25 @@ TEST(WindowPlacement, CentresTheWholeWindowOnItsScreen) {
     }
 }
 
+struct FrameCase {
+    const char* name;
+    QMargins read;
+    QMargins settled;
+};
+
+const FrameCase kFrameCases[] = {
+    {"no frame", {}, {}},
+    {"title bar and border", {1, 23, 1, 1}, {1, 23, 1, 1}},
+    {"a 1x1 frame round the 737x463 window", {0, 0, -736, -462}, {}},
+    {"one negative side is enough", {4, 30, -2, 4}, {}},
+};
+
+TEST(WindowPlacement, AFrameStillBeingBuiltCountsAsNone) {
+    for (const FrameCase& c : kFrameCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SettledFrame(c.read), c.settled);
+    }
+}
+
 }  // namespace
 }  // namespace skorvik

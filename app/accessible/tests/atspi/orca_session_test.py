@@ -312,11 +312,11 @@ class Session:
     def new_speech(self):
         return self.log.utterances()[self.heard:]
 
-    def hear(self, keys, expected, what):
-        """Sends `keys`, then waits until Orca has said `expected` (speech,
-        not key echoes, in this order) and has fallen quiet; returns
-        everything said, key echoes included, and fails on anything more or
-        less than `expected`."""
+    def hear(self, keys, expected, what, seconds=15):
+        """Sends `keys`, then waits up to `seconds` until Orca has said
+        `expected` (speech, not key echoes, in this order) and has fallen
+        quiet; returns everything said, key echoes included, and fails on
+        anything more or less than `expected`."""
         for key in keys:
             if key.startswith("type:"):
                 command = ["xdotool", "type", "--delay", "30", key[len("type:"):]]
@@ -328,7 +328,7 @@ class Session:
             return [u.text for u in self.new_speech() if not u.echo] == expected
 
         try:
-            self.wait_for(f"{what} ({expected})", said, 15)
+            self.wait_for(f"{what} ({expected})", said, seconds)
         except Failure as failure:
             spoken = [u for u in self.new_speech() if not u.echo]
             raise Failure(f"{failure}; Orca said {spoken}") from None
@@ -516,7 +516,10 @@ def run_on_bus(program, work):
             [program], env=app_env, stdout=open(program_log, "wb"), stderr=subprocess.STDOUT)
 
         fields = expected_fields()
-        session.hear([], [f"{CAPTION} frame.", f"{fields[0][1]} text."], "the window at start")
+        # The program's start under the sanitizers, beside CI's other jobs,
+        # once took more than 15 s before the window reached Orca.
+        session.hear([], [f"{CAPTION} frame.", f"{fields[0][1]} text."], "the window at start",
+                     seconds=60)
         run_session(session, fields)
         check_whole_session(session, fields)
     except Failure as failure:

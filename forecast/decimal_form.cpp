@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +9,8 @@
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
+
+#include "forecast/checked_product.h"
 
 namespace skorvik {
 namespace {
@@ -30,7 +31,7 @@ std::string_view ScientificText(double magnitude, char* buffer, std::size_t size
 #endif
 }
 
-__extension__ typedef unsigned __int128 Wide;
+using Wide = Uint128;
 
 constexpr std::array<Wide, 56> kPowersOfFive = [] {
     std::array<Wide, 56> powers{};
@@ -46,19 +47,6 @@ constexpr Wide PowerOfTen(int exponent) {
     Wide power = 1;
     while (exponent-- > 0) power *= 10;
     return power;
-}
-
-int BitWidth(Wide value) {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    if (high != 0) return 128 - std::countl_zero(high);
-    return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
-}
-
-// value * factor when the product surely fits; false otherwise.
-bool MultiplyWithin(Wide& value, Wide factor) {
-    if (BitWidth(value) + BitWidth(factor) > 127) return false;
-    value *= factor;
-    return true;
 }
 
 }  // namespace

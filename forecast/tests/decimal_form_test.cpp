@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -123,6 +124,27 @@ TEST(EighteenDigitsByIntegers, AgreesWithTheStandardConversion) {
     for (int i = 0; i < 200000; ++i)
         ExpectSameAsStandardConversion(std::pow(10.0, exponent(random)), covered);
     EXPECT_EQ(covered, 200000) << "every value from 1e-6 to 1e16";
+}
+
+// Just below a power of ten the logarithm may round up to it, one decimal
+// too high: the quotient then has 17 digits and the exponent must come down.
+TEST(EighteenDigitsByIntegers, AgreesNextToPowersOfTen) {
+    int covered = 0;
+    int neighbours = 0;
+    for (int power = -6; power <= 22; ++power) {
+        const double exact = std::strtod(("1e" + std::to_string(power)).c_str(), nullptr);
+        double below = exact;
+        double above = exact;
+        ExpectSameAsStandardConversion(exact, covered);
+        for (int step = 0; step < 4; ++step) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, std::numeric_limits<double>::infinity());
+            ExpectSameAsStandardConversion(below, covered);
+            ExpectSameAsStandardConversion(above, covered);
+            neighbours += 2;
+        }
+    }
+    EXPECT_EQ(covered, neighbours + 29) << "every power from 1e-6 to 1e22 and its neighbours";
 }
 
 TEST(EighteenDigitsByIntegers, RoundsExactTiesToEven) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds this machine's Debian package a second time, from a second clone of
 # the last commit in another folder, under another umask (077), locale
-# (ru_RU.UTF-8 where its sources are installed, else C) and time zone (+10),
+# (ru_RU.UTF-8) and time zone (+10),
 # and checks that it has the same bytes as the package in build/ (or
 # $SKORVIK_BUILD_DIR) that ci-package.sh built; on a difference it prints
 # diffoscope's report and fails. The second build is the program and what the
@@ -17,6 +17,7 @@ arch=$(dpkg --print-architecture)
 job=ci-reproducible
 . "$root/scripts/lib/debian-package.sh"
 . "$root/scripts/lib/phase-times.sh"
+. "$root/scripts/lib/locales.sh"
 
 git -C "$root" diff --quiet HEAD ||
     fail "the checkout has uncommitted changes; the second build, of the last commit, would lack them"
@@ -32,13 +33,10 @@ work=$(mktemp -d)
 clone=$work/another/folder/skorvik
 trap 'rm -rf "$work"' EXIT
 
-# Another locale: Russian where the locale sources are installed, compiled
-# into a folder of its own (no root needed); else C, against CI's C.UTF-8.
-other_locale=C
-if [ -f /usr/share/i18n/locales/ru_RU ] && [ -f /usr/share/i18n/charmaps/UTF-8.gz ] && mkdir "$work/locale" &&
-    localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8" 2>/dev/null; then
-    other_locale=ru_RU.UTF-8
-fi
+# Another locale: Russian (from the locales package, scripts/packages/ship.txt),
+# against CI's C.UTF-8.
+other_locale=ru_RU.UTF-8
+(use_private_locales "$work/locale" "$other_locale") || fail "no $other_locale for the second build"
 other=(env LC_ALL="$other_locale" LOCPATH="$work/locale" TZ='<+10>-10')
 say "second build in $clone: umask 077, LC_ALL=$other_locale, TZ=<+10>-10"
 

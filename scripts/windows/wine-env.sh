@@ -1,9 +1,13 @@
 # Sourced by the scripts that run Windows programs under wine: a wine prefix
-# of our own inside the work folder (made once), no wine debug chatter, and
-# the fonts the tests pin given to Qt's font database of the offscreen
-# platform, which reads a folder of font files.
+# of our own inside the work folder (made once), no wine debug chatter, the
+# fonts the tests pin given to Qt's font database of the offscreen platform,
+# which reads a folder of font files, and the Russian locale, from which wine
+# takes the regional settings of a test run under LC_ALL=ru_RU.UTF-8.
 #   wine_env <work folder>
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/locales.sh"
+
 wine_env() {
+    use_private_locales "$1/locales" ru_RU.UTF-8
     export WINEPREFIX=$1/wine
     export WINEDEBUG=-all
     # No offer to install .NET or Gecko, and no menu entries or file

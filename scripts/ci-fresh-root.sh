@@ -86,15 +86,19 @@ printf '#!/bin/sh\nexit 101\n' >"$target/usr/sbin/policy-rc.d"
 chmod 755 "$target/usr/sbin/policy-rc.d"
 
 for point in proc sys dev tmp; do mkdir -p "$target/$point"; done
-mount -t proc proc "$target/proc" && mounted+=("$target/proc")
 mount --rbind /sys "$target/sys" && mount --make-rslave "$target/sys" && mounted+=("$target/sys")
 mount --rbind /dev "$target/dev" && mount --make-rslave "$target/dev" && mounted+=("$target/dev")
 mount -t tmpfs -o mode=1777 tmpfs "$target/tmp" && mounted+=("$target/tmp")
 
 clone=/root/skorvik
 timed "clone" git clone -q "$root" "$target$clone"
+# Each command in a process namespace of its own, with its own /proc, as on
+# a machine of its own: it sees none of this machine's processes (a screen
+# reader running here would count as already running there), and whatever
+# it leaves running ends with it.
 in_root() {
-    chroot "$target" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    unshare --pid --fork --mount-proc="$target/proc" \
+        chroot "$target" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         TERM=dumb LANG=C.UTF-8 "$@"
 }
 

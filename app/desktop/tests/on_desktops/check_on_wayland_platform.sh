@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # The program on the toolkit's Wayland platform (QT_QPA_PLATFORM=wayland, as
-# where no Xwayland runs) under a compositor that draws no frames, so that
-# the window wears the program's own: the size it announces as its minimum
-# and maximum must be its surface's, bar included (were they to differ, a
-# compositor that maximises the window ends the program with a protocol
-# error); the window is found on the screen, Super+Up leaves it as it is, a
-# drag on its title bar moves it, the worked example is typed through the
-# keys and both reports copied out of their panes are exact, and the close
-# button of its bar, clicked, ends the program with exit code 0 and nothing
-# printed.
+# where no Xwayland runs): the size it announces as its minimum and maximum
+# must be its surface's (were they to differ, a compositor that maximises
+# the window ends the program with a protocol error); Super+Up leaves it as
+# it is; the worked example is typed through the keys and both reports
+# copied out of their panes are exact; closed, it ends with exit code 0 and
+# nothing printed. Under a compositor that draws no frames (weston, mutter)
+# the window wears the program's own, bar included in that size: it is found
+# on the screen, a drag on its title bar moves it and a click on the bar's
+# close button closes it. KWin draws its own frame, for which the toolkit
+# asks it: there the surface is the client area alone, and Alt+F4 closes it.
 #   check_on_wayland_platform.sh PROJECT_ROOT PROGRAM REPORTS LOCATOR DESKTOP
 # REPORTS prints the expected reports (worked_example_reports), LOCATOR finds
-# the window between two screenshots (locate_new_window); DESKTOP is weston
-# or mutter_wayland (desktops.sh), at scale 1. With
+# the window between two screenshots (locate_new_window); DESKTOP is weston,
+# mutter_wayland or kwin_wayland (desktops.sh), at scale 1. With
 # SKORVIK_DESKTOP_SCREENSHOTS set to a folder, the screen with both reports
 # is saved there as DESKTOP-wayland.png, and on a failure the screenshots
 # the check looked at.
@@ -22,6 +23,8 @@ root=$1 program=$2 reports=$3 locator=$4 desktop=$5
 . "$root/scripts/lib/worked-example.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/desktops.sh"
 
+own_frame=yes
+[ "$desktop" != kwin_wayland ] || own_frame=no
 failures=0
 say() { echo "[$desktop, Wayland platform] $*"; }
 fail() { say "FAIL: $*"; failures=$((failures + 1)); }
@@ -88,7 +91,23 @@ if [ "$minimum" != "$geometry" ] || [ "$maximum" != "$geometry" ]; then
 fi
 width=${geometry%,*} height=${geometry#*, }
 bar=$((height - 463))
-if [ "$width" -eq 737 ] && [ "$bar" -ge 15 ]; then
+if [ "$own_frame" = no ]; then
+    if [ "$geometry" = "737, 463" ]; then
+        say "window 737x463, no bar of its own"
+    else
+        fail "the surface is not the client area 737x463 alone: ${width}x$height"
+    fi
+    # zxdg_toplevel_decoration_v1's mode 2: the compositor draws the frame.
+    for _ in $(seq 100); do
+        grep -q 'zxdg_toplevel_decoration_v1@[0-9]*\.configure(2)' "$work/program.log" && break
+        sleep 0.1
+    done
+    if grep -q 'zxdg_toplevel_decoration_v1@[0-9]*\.configure(2)' "$work/program.log"; then
+        say "the compositor draws the frame"
+    else
+        fail "the compositor does not draw the frame"
+    fi
+elif [ "$width" -eq 737 ] && [ "$bar" -ge 15 ]; then
     say "window 737x463 and a title bar of $bar px above it"
 else
     fail "the surface is not 737 wide with a title bar over 463: ${width}x$height"
@@ -112,70 +131,76 @@ find_window() {
 # The number of colours in a part of the last screenshot NAME: one means
 # nothing is drawn there.
 colours_in() { convert "$work/$1.png" -crop "$2" +repage -format %k info:; }
-if find_window started; then
-    say "on the screen at $X,$Y, ${W}x$H"
-else
-    fail "not on the screen as ${width}x$height: the screen changed over ${W}x$H at $X,$Y"
-    exit 1
-fi
-title_colours=$(colours_in started "$((width - bar))x$bar+$X+$Y")
-close_colours=$(colours_in started "${bar}x$bar+$((X + width - bar))+$Y")
-if [ "$title_colours" -gt 1 ] && [ "$close_colours" -gt 1 ]; then
-    say "title bar: a title and a close button drawn"
-else
-    fail "title bar: $title_colours colours where the title is, $close_colours where the close button is"
+if [ "$own_frame" = yes ]; then
+    if find_window started; then
+        say "on the screen at $X,$Y, ${W}x$H"
+    else
+        fail "not on the screen as ${width}x$height: the screen changed over ${W}x$H at $X,$Y"
+        exit 1
+    fi
+    title_colours=$(colours_in started "$((width - bar))x$bar+$X+$Y")
+    close_colours=$(colours_in started "${bar}x$bar+$((X + width - bar))+$Y")
+    if [ "$title_colours" -gt 1 ] && [ "$close_colours" -gt 1 ]; then
+        say "title bar: a title and a close button drawn"
+    else
+        fail "title bar: $title_colours colours where the title is, $close_colours where the close button is"
+    fi
+
+    # --- a drag on the title bar ---
+    from_x=$((X + width / 3)) from_y=$((Y + bar / 2))
+    # Towards the middle of the screen, so that the window stays all on it.
+    step_x=20 step_y=15
+    [ $((X + width / 2)) -le $((logical_width / 2)) ] || step_x=-20
+    [ $((Y + height / 2)) -le $((logical_height / 2)) ] || step_y=-15
+    say "dragging the title bar from $from_x,$from_y by $((4 * step_x)),$((4 * step_y))"
+    input mousemove "$from_x" "$from_y" mousedown 1
+    # The compositor moves the window only while the button is down when the
+    # window asks it to (xdg_toplevel.move); a person holds it that long.
+    move_requests() { grep -c 'xdg_toplevel@[0-9]*\.move(' "$work/program.log" || true; }
+    for _ in $(seq 100); do [ "$(move_requests)" -gt 0 ] && break; sleep 0.1; done
+    [ "$(move_requests)" -gt 0 ] || fail "a press on the title bar did not ask the compositor to move the window"
+    for step in 1 2 3 4; do input mousemove "$((from_x + step_x * step))" "$((from_y + step_y * step))"; done
+    input mouseup 1
+    moved_x=$((X + 4 * step_x)) moved_y=$((Y + 4 * step_y))
+    find_window moved "$moved_x" "$moved_y" || true
+    if ! alive; then
+        fail "ended after a drag on the title bar"
+        grep -v -e '^\[' -e '^ ' "$work/program.log" || true
+        exit 1
+    fi
+    if [ "$X $Y" = "$moved_x $moved_y" ] && [ "$W $H" = "$width $height" ]; then
+        say "moved to $X,$Y by the drag, still ${W}x$H"
+    else
+        fail "after the drag: ${W}x$H at $X,$Y, not ${width}x$height at $moved_x,$moved_y"
+    fi
 fi
 
-# --- Super+Up, a drag on the title bar ----------------------------------------
+# --- Super+Up ------------------------------------------------------------------
+# Its answer, if any, comes before the compositor takes the keys that follow.
 input key super+Up
-# The compositor takes the keys and the pointer in turn: once the drag below
-# has moved the window, Super+Up has been dealt with.
-from_x=$((X + width / 3)) from_y=$((Y + bar / 2))
-# Towards the middle of the screen, so that the window stays all on it.
-step_x=20 step_y=15
-[ $((X + width / 2)) -le $((logical_width / 2)) ] || step_x=-20
-[ $((Y + height / 2)) -le $((logical_height / 2)) ] || step_y=-15
-say "dragging the title bar from $from_x,$from_y by $((4 * step_x)),$((4 * step_y))"
-input mousemove "$from_x" "$from_y" mousedown 1
-# The compositor moves the window only while the button is down when the
-# window asks it to (xdg_toplevel.move); a person holds it that long.
-move_requests() { grep -c 'xdg_toplevel@[0-9]*\.move(' "$work/program.log" || true; }
-for _ in $(seq 100); do [ "$(move_requests)" -gt 0 ] && break; sleep 0.1; done
-[ "$(move_requests)" -gt 0 ] || fail "a press on the title bar did not ask the compositor to move the window"
-for step in 1 2 3 4; do input mousemove "$((from_x + step_x * step))" "$((from_y + step_y * step))"; done
-input mouseup 1
-moved_x=$((X + 4 * step_x)) moved_y=$((Y + 4 * step_y))
-find_window moved "$moved_x" "$moved_y" || true
-if ! alive; then
-    fail "ended after Super+Up and a drag on the title bar"
-    grep -v -e '^\[' -e '^ ' "$work/program.log" || true
-    exit 1
-fi
-if [ "$X $Y" = "$moved_x $moved_y" ] && [ "$W $H" = "$width $height" ]; then
-    say "moved to $X,$Y by the drag, still ${W}x$H after Super+Up"
-else
-    fail "after Super+Up and the drag: ${W}x$H at $X,$Y, not ${width}x$height at $moved_x,$moved_y"
-fi
-if grep -q 'xdg_toplevel@[0-9]*\.configure([1-9]' "$work/program.log" &&
-    grep -o 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*' "$work/program.log" |
-    grep -v -q -e "($width, $height" -e '(0, 0'; then
-    fail "the compositor asked for another size: $(grep -o 'xdg_toplevel@[0-9]*\.configure([^)]*)' "$work/program.log" | sort -u | tr '\n' ' ')"
-fi
 
 # --- the worked example, typed -------------------------------------------------
-# The press on the title bar gave the window the focus, which stays in the
-# first field.
+# The window has the focus (the compositor's for a new window, and the press
+# on the title bar), which stays in the first field.
 DISPLAY=$input_display type_worked_example 15
 DISPLAY=$input_display press_compute_from_last_field
 # As check_on_desktop.sh copies the reports: from "Вычислить" through the
 # last-five fields to each pane, Ctrl+A, Ctrl+C, pressed again should a busy
-# compositor drop one; the compositor hands the copy on to its Xwayland.
+# compositor drop one. Weston and mutter hand the copy on to their Xwayland;
+# KWin does not, and gives it to wl-paste.
+paste_copy() {
+    if [ "$desktop" = kwin_wayland ]; then
+        timeout 5 wl-paste --no-newline 2>/dev/null || true
+    else
+        timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+    fi
+}
 copy_pane() {
     local copied=
     for _ in 1 2 3 4 5; do
         input key --delay 30 ctrl+a ctrl+c
         for _ in $(seq 10); do
-            copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+            copied=$(paste_copy)
             [ "$copied" = "$1" ] && break 2
             sleep 0.1
         done
@@ -201,20 +226,38 @@ if [ -n "${SKORVIK_DESKTOP_SCREENSHOTS:-}" ]; then
     cp "$work/reports.png" "$SKORVIK_DESKTOP_SCREENSHOTS/$desktop-wayland.png"
 fi
 
-# --- closed from the frame's close button --------------------------------------
-find_window before-close || fail "not on the screen before the close: ${W}x$H at $X,$Y"
-close_x=$((X + width - bar / 2)) close_y=$((Y + bar / 2))
-close_colours=$(colours_in before-close "${bar}x$bar+$((X + width - bar))+$Y")
-if [ "$close_colours" -le 1 ]; then
-    fail "no close button at $close_x,$close_y: the screen shows $(convert "$work/before-close.png" -format "%[pixel:p{$close_x,$close_y}]" info:) there"
+if ! alive; then
+    fail "ended after Super+Up"
+    grep -v -e '^\[' -e '^ ' "$work/program.log" || true
     exit 1
 fi
-say "clicking the close button at $close_x,$close_y"
-input mousemove "$close_x" "$close_y" click 1
+if grep -q 'xdg_toplevel@[0-9]*\.configure([1-9]' "$work/program.log" &&
+    grep -o 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*' "$work/program.log" |
+    grep -v -q -e "($width, $height" -e '(0, 0'; then
+    fail "the compositor asked for another size: $(grep -o 'xdg_toplevel@[0-9]*\.configure([^)]*)' "$work/program.log" | sort -u | tr '\n' ' ')"
+else
+    say "after Super+Up: running, and no other size asked for"
+fi
+
+# --- closed: by the frame's close button, or KWin's Alt+F4 ---------------------
+if [ "$own_frame" = yes ]; then
+    find_window before-close || fail "not on the screen before the close: ${W}x$H at $X,$Y"
+    close_x=$((X + width - bar / 2)) close_y=$((Y + bar / 2))
+    close_colours=$(colours_in before-close "${bar}x$bar+$((X + width - bar))+$Y")
+    if [ "$close_colours" -le 1 ]; then
+        fail "no close button at $close_x,$close_y: the screen shows $(convert "$work/before-close.png" -format "%[pixel:p{$close_x,$close_y}]" info:) there"
+        exit 1
+    fi
+    say "clicking the close button at $close_x,$close_y"
+    input mousemove "$close_x" "$close_y" click 1
+else
+    say "closing with Alt+F4"
+    input key alt+F4
+fi
 for _ in $(seq 100); do alive || break; sleep 0.1; done
 status=0
 if alive; then
-    fail "still running 10 s after a click on the close button at $close_x,$close_y"
+    fail "still running 10 s after the close"
     kill "$program_pid"
 fi
 wait "$program_pid" || status=$?

@@ -8,10 +8,12 @@
 # window manager's maximise and full-screen requests, a double click on the
 # title and Super+Up, types the worked example, compares both reports with
 # the exact texts and closes the window through the window manager
-# (app/desktop/tests/on_desktops). One more runs the program on the
-# toolkit's Wayland platform under weston: the size its window announces must
-# be its surface's. They run through ctest, three at a time:
-# they mostly wait for windows.
+# (app/desktop/tests/on_desktops). Three more run the program on the
+# toolkit's Wayland platform: under weston and mutter, which draw no frames,
+# in the frame the program draws itself, whose close button closes it, and
+# under KWin in KWin's frame; the size its window announces must be its
+# surface's, and the worked example is typed and both reports compared. They
+# run through ctest, three at a time: they mostly wait for windows.
 #
 # Uses the build in build/ (or $SKORVIK_BUILD_DIR), building what it needs.
 set -euo pipefail
@@ -27,5 +29,5 @@ timed "install" "$root/scripts/install-deps.sh" build fonts runtime desktop test
 trap 'cmake -S "$root" -B "$build" -DSKORVIK_DESKTOP_CHECKS=OFF >/dev/null || true
       print_times "ci-desktops.sh: the time of each step"' EXIT
 timed "build" bash -c 'cmake -S "$1" -B "$2" -DBUILD_TESTING=ON -DSKORVIK_DESKTOP_CHECKS=ON >/dev/null &&
-    cmake --build "$2" --parallel "$(nproc)" --target skorvik worked_example_reports' _ "$root" "$build"
+    cmake --build "$2" --parallel "$(nproc)" --target skorvik worked_example_reports locate_new_window' _ "$root" "$build"
 timed "checks on the desktops" ctest --test-dir "$build" -L desktops --output-on-failure --parallel 3

@@ -28,9 +28,9 @@ QByteArray PreferredPlatform(QByteArrayView requested, QByteArrayView x11Display
 // bar included, is larger (743x496). A compositor that maximises the window
 // then finds a surface that is not the maximised size and ends the
 // connection (weston: a protocol error, exit code 1, everything typed
-// lost). Without the bar the surface is the client area, whose size the
-// window announces; KWin still draws its own frame, while weston and
-// mutter show the window without a title bar.
+// lost). KWin draws its own frame; where the compositor draws none (weston,
+// mutter) the program draws one whose size the window announces, bar
+// included (window_frame_choice.h, own_window_frame.h).
 void PreferSessionPlatform();
 
 }  // namespace skorvik

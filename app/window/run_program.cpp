@@ -2,15 +2,22 @@
 
 #include <QApplication>
 
+#include "app/desktop/own_window_frame.h"
 #include "app/desktop/session_platform.h"
 #include "app/desktop/toolkit_translations.h"
+#include "app/desktop/window_frame_choice.h"
 #include "app/window/uMain.h"
 
 namespace skorvik {
 
 int RunMainWindow() {
     TForm1 form;
-    form.show();
+    if (!DrawsOwnWindowFrame()) {
+        form.show();
+        return QApplication::exec();
+    }
+    OwnWindowFrame frame(form);
+    frame.show();
     return QApplication::exec();
 }
 

@@ -241,7 +241,7 @@ bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* re
 }
 
 void TForm1::setVisible(bool visible) {
-    if (!visible || isVisible()) {
+    if (!visible || isVisible() || !isWindow()) {
         QWidget::setVisible(visible);
         return;
     }
@@ -249,7 +249,9 @@ void TForm1::setVisible(bool visible) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    if (!centredOnce_) {
+    // Inside a frame of the program's own (own_window_frame.h) the frame is
+    // the window, and the Wayland compositor places it.
+    if (!centredOnce_ && isWindow()) {
         centredOnce_ = true;
         CentreOnScreen();
         // On X11 the window manager adds the frame only after the window is

@@ -127,7 +127,8 @@ public:
     void RunForecasts();
 
     // Shows the window with size hints of a fixed-size window alone
-    // (app/desktop/fixed_size_hints.h); hiding is the toolkit's own.
+    // (app/desktop/fixed_size_hints.h); hiding is the toolkit's own, and so
+    // is showing inside a frame of the program's own.
     void setVisible(bool visible) override;
 
 protected:

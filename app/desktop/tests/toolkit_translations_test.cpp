@@ -1,11 +1,14 @@
 // Run with the user's locale set to Russian (LC_ALL=ru_RU.UTF-8 from CTest):
 // with the toolkit's translations loaded as at start-up, the context menus
-// of the fields and panes speak Russian like the rest of the window.
+// of the fields and panes speak Russian like the rest of the window, and so
+// does the close button of the program's own frame.
 #include "app/desktop/toolkit_translations.h"
 
 #include <QMenu>
+#include <QToolButton>
 #include <QWindow>
 
+#include "app/desktop/own_window_frame.h"
 #include "app/testing/form1_fixture.h"
 
 namespace skorvik {
@@ -46,6 +49,16 @@ TEST_F(ToolkitTranslationsTest, TheFieldsMenuIsRussian) {
 
 TEST_F(ToolkitTranslationsTest, ThePanesMenuIsRussian) {
     EXPECT_EQ(ContextMenuOf(form->Memo2), QStringList({"&Копировать", "Выделить всё"}));
+}
+
+// The frame the program draws where a Wayland compositor draws none names
+// its close button with the toolkit's own word for it.
+TEST_F(ToolkitTranslationsTest, TheOwnFramesCloseButtonIsNamedInRussian) {
+    OwnWindowFrame frame(*form);
+    const auto* close = frame.findChild<QToolButton*>(QStringLiteral("CloseButton"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->accessibleName(), "Закрыть");
+    EXPECT_EQ(close->toolTip(), "Закрыть");
 }
 
 }  // namespace

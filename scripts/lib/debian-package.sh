@@ -46,9 +46,27 @@ build_debian_package() {
     debs=("$build"/skorvik_*_"$arch".deb)
     [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one skorvik_<version>_$arch.deb in $build"
     deb=${debs[0]}
+    (umask 022 && count_installed_size "$deb")
     (cd "$build" && sha256sum "$(basename "$deb")" >SHA256SUMS)
     say "built $(basename "$deb"), sha256 $(cut -d' ' -f1 "$build/SHA256SUMS")"
     [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package's Architecture is not $arch"
+}
+
+# The package's Installed-Size counted as dpkg-gencontrol counts it: each
+# regular file's size in KiB, rounded up, and one for every other entry.
+# cpack adds up the sizes the file system reports for the folders it stages
+# too, 4 KiB each on ext4 and a few bytes on tmpfs, so the same sources built
+# on two file systems gave two packages. The package is put together again
+# by dpkg-deb, its members dated SOURCE_DATE_EPOCH as cpack dated them.
+count_installed_size() {
+    local deb=$1 tree size
+    tree=$(mktemp -d)
+    dpkg-deb -R "$deb" "$tree/package"
+    size=$(find "$tree/package" -mindepth 1 -path "$tree/package/DEBIAN" -prune -o -printf '%y %s\n' |
+        awk '$1 == "f" { kib += int(($2 + 1023) / 1024); next } { kib += 1 } END { print kib }')
+    sed -i "s/^Installed-Size: .*/Installed-Size: $size/" "$tree/package/DEBIAN/control"
+    dpkg-deb --root-owner-group -Zgzip --build "$tree/package" "$deb" >/dev/null
+    rm -rf "$tree"
 }
 
 check_package_relation() {

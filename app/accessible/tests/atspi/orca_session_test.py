@@ -4,8 +4,9 @@
     orca_session_test.py <path to the skorvik program>
 
 Runs Debian's screen reader Orca, speaking English through speech-dispatcher
-and espeak-ng, on a virtual display (Xvfb) with a window manager and a
-private session bus, then works the window with the keyboard alone
+and espeak-ng, on a virtual display (Xvfb) with a window manager, both
+started by the project's launcher scripts/with-desktop.sh, and a private
+session bus, then works the window with the keyboard alone
 (xdotool) and reads what Orca speaks from its debug log. One session:
 
 - the window's caption and the first field are spoken at the start;
@@ -29,10 +30,8 @@ starts it stops again, every wait is bounded, and the whole session takes
 well under three minutes. At the end it prints what Orca said, step by step.
 """
 
-import contextlib
 import os
 import re
-import select
 import shutil
 import signal
 import subprocess
@@ -41,7 +40,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source folder
-from test_session import Failure, run_test, stop
+from test_session import Failure, run_test, stop, with_desktop
 from window_texts import (CAPTION, COMPUTE, ERROR_REPORT, EXAMPLE, GROUP, LAST_FIVE_AWAY_STRONGER,
                           LAST_FIVE_NO_OPINION, LAST_FIVE_PANE, RADIO_ITEMS, SEASON_NO_OPINION,
                           SEASON_PANE, SWITCH, expected_fields)
@@ -72,7 +71,7 @@ if debug.debugFile:
 """
 
 
-# --- outside the bus: home, display, window manager, bus ---------------------
+# --- outside the bus: home, then display, window manager and bus -------------
 
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -112,39 +111,6 @@ def private_home(work):
     return env
 
 
-@contextlib.contextmanager
-def virtual_display(work, env):
-    """Xvfb on a display number it picks itself, with a window manager."""
-    read_end, write_end = os.pipe()
-    xvfb_log = open(os.path.join(work, "xvfb.log"), "wb")
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                            stdout=xvfb_log, stderr=xvfb_log)
-    os.close(write_end)
-    wm = None
-    try:
-        ready, _, _ = select.select([read_end], [], [], 15)
-        number = os.read(read_end, 16).decode().strip() if ready else ""
-        if not number:
-            raise Failure("Xvfb did not start:\n" + read_log(xvfb_log.name))
-        env["DISPLAY"] = ":" + number
-        wm_log = os.path.join(work, "wm.log")
-        wm = subprocess.Popen(["jwm"], env=env, stdout=open(wm_log, "wb"), stderr=subprocess.STDOUT)
-        deadline = time.monotonic() + 15
-        while subprocess.run(["wmctrl", "-m"], env=env, capture_output=True,
-                             timeout=10).returncode != 0:
-            if wm.poll() is not None or time.monotonic() > deadline:
-                raise Failure("the window manager did not start:\n" + read_log(wm_log))
-            time.sleep(0.1)
-        yield
-    finally:
-        os.close(read_end)
-        if wm:
-            stop(wm)
-        stop(xvfb)
-        xvfb_log.close()
-
-
 def read_log(path, last_lines=None):
     try:
         with open(path, errors="replace") as file:
@@ -182,20 +148,24 @@ def run_outside(program):
     try:
         os.chmod(work, 0o700)
         env = private_home(work)
-        with virtual_display(work, env):
-            print(f"Orca test: display {env['DISPLAY']}, private session bus and home", flush=True)
-            # The session runs in a process group of its own, which is
-            # ended as a whole however this test ends.
-            session = subprocess.Popen(
-                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program],
-                env=env, start_new_session=True)
-            try:
-                result = session.wait(WHOLE_RUN_SECONDS)
-            except subprocess.TimeoutExpired:
-                print(f"Orca test: FAILED: no result within {WHOLE_RUN_SECONDS} s", file=sys.stderr)
-                result = None
-            finally:
-                end_process_group(session)
+        print("Orca test: a virtual display of its own with a window manager, "
+              "private session bus and home", flush=True)
+        # The project's display launcher starts the display and the window
+        # manager (their logs in work), runs the session on them and ends
+        # them afterwards. It all runs in a process group of its own, which
+        # is ended as a whole however this test ends.
+        session = subprocess.Popen(
+            with_desktop(["--screen", "1280x1024x24", "--window-manager", "--work", work],
+                         ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                          program]),
+            env=env, start_new_session=True)
+        try:
+            result = session.wait(WHOLE_RUN_SECONDS)
+        except subprocess.TimeoutExpired:
+            print(f"Orca test: FAILED: no result within {WHOLE_RUN_SECONDS} s", file=sys.stderr)
+            result = None
+        finally:
+            end_process_group(session)
         if result != 0:
             # The session prints its own logs when it fails, not when it is cut off.
             logs = ["wm.log", "xvfb.log"]

@@ -24,8 +24,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/lib/desktop.sh"
 
 usage() { sed -n '2,/^set /{/^set /d;s/^# \{0,1\}//;p}' "${BASH_SOURCE[0]}" >&2; exit 2; }
-screen=1280x1024x24 window_manager= runtime_dir= home=
-work= keep_work=
+screen=1280x1024x24 window_manager='' runtime_dir='' home=''
+work='' keep_work=''
 while [ $# -gt 0 ]; do
     case $1 in
         --screen) screen=${2:?}; shift 2 ;;

@@ -344,10 +344,14 @@ double_click_title() {
     aim "$1" $(((left + right) / 2)) $((scy - title / 2)) && input click --repeat 2 --delay 80 1
 }
 client_has_expected_size() { [ "$(client_geometry | cut -d ' ' -f 3-)" = "$expected_width $expected_height" ]; }
+frame_size_is() { [ "$(x11_frame_of "$window" | cut -d ' ' -f 4-)" = "$1" ]; }
 read_places
+frame_size="$fw $fh"
 if double_click_title "the double click on the title"; then
     settle || fail "no answer from $desktop after the double click on the title"
-    if [ "$desktop" = weston ] && alive && ! client_has_expected_size; then
+    # Maximised, weston's frame loses its shadow, and the client may be
+    # stretched as well.
+    if [ "$desktop" = weston ] && alive && { ! client_has_expected_size || ! frame_size_is "$frame_size"; }; then
         # Weston's X11 window manager maximises any window on a double click
         # on its title, whatever size the window allows, and stretches it
         # to the screen (like jwm's full screen above: harmless as long as it
@@ -355,14 +359,16 @@ if double_click_title "the double click on the title"; then
         # once more). Weston's scene graph then shows the view 64 px off
         # where it draws it, and the X frame where it draws it: the
         # maximised window is found there, and the pointer seen over it.
-        say "maximised by weston after a double click on the title: client $(client_geometry |
-            awk '{print $3 "x" $4}'), screenshot $(save_screen maximised)"
         places_from_x=1
         read_places
+        say "maximised by weston after a double click on the title: client ${cw}x$ch," \
+            "frame ${fw}x$fh at $fx,$fy; screenshot $(save_screen maximised)"
         measure_frame maximised
         if double_click_title "the second double click on the title"; then
             wait_until 15 "the program's own size again after the second double click" \
                 client_has_expected_size || fail "still stretched: $(save_screen still-maximised)"
+            wait_until 15 "the frame's first size again after the second double click" \
+                frame_size_is "$frame_size" || fail "still maximised: $(save_screen still-maximised)"
             places_from_x=
             wait_until 15 "the window shown by weston as the X display has it" frame_shown_as_x_has_it ||
                 fail "weston shows the window at $(window_on_screen "$window_title" 2>&1), the X" \

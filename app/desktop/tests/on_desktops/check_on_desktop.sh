@@ -345,13 +345,17 @@ double_click_title() {
 }
 client_has_expected_size() { [ "$(client_geometry | cut -d ' ' -f 3-)" = "$expected_width $expected_height" ]; }
 frame_size_is() { [ "$(x11_frame_of "$window" | cut -d ' ' -f 4-)" = "$1" ]; }
+frame_in_corner() {
+    local id x y w h
+    read -r id x y w h < <(x11_frame_of "$window") && [ "$x" -le 0 ] && [ "$y" -le 0 ]
+}
 read_places
-frame_size="$fw $fh"
+frame_size="$fw $fh" frame_place="$fx $fy $fw $fh"
 if double_click_title "the double click on the title"; then
     settle || fail "no answer from $desktop after the double click on the title"
-    # Maximised, weston's frame loses its shadow, and the client may be
-    # stretched as well.
-    if [ "$desktop" = weston ] && alive && { ! client_has_expected_size || ! frame_size_is "$frame_size"; }; then
+    # Maximised, weston moves the frame so that its shadow lies beyond the
+    # screen's top left corner, and may stretch the client as well.
+    if [ "$desktop" = weston ] && alive && [ "$(x11_frame_of "$window" | cut -d ' ' -f 2-)" != "$frame_place" ]; then
         # Weston's X11 window manager maximises any window on a double click
         # on its title, whatever size the window allows, and stretches it
         # to the screen (like jwm's full screen above: harmless as long as it
@@ -359,10 +363,13 @@ if double_click_title "the double click on the title"; then
         # once more). Weston's scene graph then shows the view 64 px off
         # where it draws it, and the X frame where it draws it: the
         # maximised window is found there, and the pointer seen over it.
+        wait_until 15 "weston's maximised frame moved to the screen's top left corner" \
+            frame_in_corner || fail "the maximised frame is not in the corner: $(save_screen maximised)"
         places_from_x=1
         read_places
         say "maximised by weston after a double click on the title: client ${cw}x$ch," \
-            "frame ${fw}x$fh at $fx,$fy; screenshot $(save_screen maximised)"
+            "frame ${fw}x$fh at $fx,$fy"
+        save_screen maximised >/dev/null
         measure_frame maximised
         if double_click_title "the second double click on the title"; then
             wait_until 15 "the program's own size again after the second double click" \

@@ -8,7 +8,12 @@
 # window manager's maximise and full-screen requests, a double click on the
 # title and Super+Up, types the worked example, compares both reports with
 # the exact texts and closes the window through the window manager
-# (app/desktop/tests/on_desktops). One more runs the program on the
+# (app/desktop/tests/on_desktops). Each desktop runs with a home, XDG folders
+# and runtime folder of its own, so nothing of the user's home is read or
+# written; every click is aimed where the desktop shows the window and made
+# once the pointer is seen there, and every wait is for an event, with a
+# limit; a failed check keeps its scratch folder with screenshots (and
+# SKORVIK_DESKTOP_SCREENSHOTS=DIR saves them in DIR). One more runs the program on the
 # toolkit's Wayland platform under weston: the size its window announces must
 # be its surface's. They run through ctest, three at a time:
 # they mostly wait for windows.

@@ -24,7 +24,9 @@ session bus, then works the window with the keyboard alone
   team stronger and the plain forecast are each read whole by say-all;
 - nothing is spoken as a filler or a panel without a name.
 
-Orca runs once per user: ctest gives this test a resource lock of its own.
+Orca runs once per user: ctest gives this test a resource lock of its own,
+and an Orca that runs already (another build's) is waited for, up to a
+minute.
 It gets its own HOME, so the user's Orca settings play no part. Everything it
 starts it stops again, every wait is bounded, and the whole session takes
 well under three minutes. At the end it prints what Orca said, step by step.
@@ -47,6 +49,8 @@ from window_texts import (CAPTION, COMPUTE, ERROR_REPORT, EXAMPLE, GROUP, LAST_F
 
 ON_BUS = "SKORVIK_ORCA_TEST_ON_BUS"
 WHOLE_RUN_SECONDS = 170
+# How long an Orca that runs already is waited for (ctest's limit is 240 s).
+OTHER_ORCA_SECONDS = 60
 # Orca's debug log indents the continuation lines of a message this far.
 LOG_INDENT = " " * 18
 
@@ -139,10 +143,15 @@ def stopped(signum, _frame):
 def run_outside(program):
     signal.signal(signal.SIGTERM, stopped)
     signal.signal(signal.SIGINT, stopped)
+    # Another test's Orca (another build's, on a shared machine) may be
+    # ending: it is given a minute.
+    deadline = time.monotonic() + OTHER_ORCA_SECONDS
+    while other_orcas() and time.monotonic() < deadline:
+        time.sleep(0.5)
     running = other_orcas()
     if running:
-        print(f"Orca test: FAILED: Orca runs already for this user (process {running}); "
-              "only one can run at a time", file=sys.stderr)
+        print(f"Orca test: FAILED: Orca runs already for this user (process {running}), "
+              f"still after {OTHER_ORCA_SECONDS} s; only one can run at a time", file=sys.stderr)
         return 1
     work = tempfile.mkdtemp(prefix="skorvik-orca-")
     try:

@@ -200,11 +200,13 @@ weston_scene_graph() {
     WAYLAND_DISPLAY=${WAYLAND_DISPLAY:?} timeout 10 weston-debug scene-graph 2>/dev/null
 }
 
-# The view labelled "top-level window 'TITLE'" in weston's scene graph:
-# "X Y WIDTH HEIGHT" from its line "position: (x, y) -> (x2, y2)".
+# The view labelled "top-level window 'TITLE'" in weston's scene graph
+# (followed by " of APP_ID" for a native Wayland window that names its
+# application): "X Y WIDTH HEIGHT" from its line
+# "position: (x, y) -> (x2, y2)".
 weston_view_of() {
     weston_scene_graph | awk -v label="top-level window '$1'" '
-        /^\tView / { here = index($0, label ", ") > 0 }
+        /^\tView / { here = index($0, label ", ") > 0 || index($0, label " of ") > 0 }
         here && /^\t\tposition:/ {
             gsub(/[(),>-]/, " ")
             x = $2; y = $3; print int(x), int(y), int($4 - x), int($5 - y)

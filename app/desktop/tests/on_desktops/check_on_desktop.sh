@@ -238,7 +238,8 @@ check_size() {
     if [ "$w" -eq "$expected_width" ] && [ "$h" -eq "$expected_height" ]; then
         say "size $1: ${w}x$h"
     else
-        fail "size $1: ${w}x$h, not ${expected_width}x$expected_height"
+        fail "size $1: ${w}x$h, not ${expected_width}x$expected_height; screenshot" \
+            "$(save_screen "size-$(echo "$1" | tr -c 'a-z0-9\n' '-')")"
     fi
 }
 
@@ -319,9 +320,9 @@ fi
 input() { DISPLAY=$input_display xdotool "$@"; }
 # Each request or action is followed by settle: the size is read once the
 # desktop has dealt with it.
-# Weston's X11 window manager offers these two to other programs only (it
-# keeps no window list), and it would stretch the window: no user reaches
-# them there, through its title bar or its keys.
+# Weston's X11 window manager takes the maximise and full-screen requests
+# from other programs only (it keeps no window list); its maximise, which a
+# user reaches through a double click on the title, is checked below.
 if [ "$desktop" != weston ]; then
     timeout 5 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz 2>/dev/null || true
     settle || fail "no answer from $desktop after the maximise request"
@@ -364,7 +365,7 @@ if double_click_title "the double click on the title"; then
         # where it draws it, and the X frame where it draws it: the
         # maximised window is found there, and the pointer seen over it.
         wait_until 15 "weston's maximised frame moved to the screen's top left corner" \
-            frame_in_corner || fail "the maximised frame is not in the corner: $(save_screen maximised)"
+            frame_in_corner || fail "the maximised frame is not in the corner; screenshot $(save_screen maximised)"
         places_from_x=1
         read_places
         say "maximised by weston after a double click on the title: client ${cw}x$ch," \
@@ -373,9 +374,9 @@ if double_click_title "the double click on the title"; then
         measure_frame maximised
         if double_click_title "the second double click on the title"; then
             wait_until 15 "the program's own size again after the second double click" \
-                client_has_expected_size || fail "still stretched: $(save_screen still-maximised)"
+                client_has_expected_size || fail "still stretched; screenshot $(save_screen still-stretched)"
             wait_until 15 "the frame's first size again after the second double click" \
-                frame_size_is "$frame_size" || fail "still maximised: $(save_screen still-maximised)"
+                frame_size_is "$frame_size" || fail "still maximised; screenshot $(save_screen still-maximised)"
             places_from_x=
             wait_until 15 "the window shown by weston as the X display has it" frame_shown_as_x_has_it ||
                 fail "weston shows the window at $(window_on_screen "$window_title" 2>&1), the X" \

@@ -8,12 +8,18 @@
 # window manager's maximise and full-screen requests, a double click on the
 # title and Super+Up, types the worked example, compares both reports with
 # the exact texts and closes the window through the window manager
-# (app/desktop/tests/on_desktops). Three more run the program on the
-# toolkit's Wayland platform: under weston and mutter, which draw no frames,
-# in the frame the program draws itself, whose close button closes it, and
-# under KWin in KWin's frame; the size its window announces must be its
-# surface's, and the worked example is typed and both reports compared. They
-# run through ctest, three at a time: they mostly wait for windows.
+# (app/desktop/tests/on_desktops). Each desktop runs with a home, XDG folders
+# and runtime folder of its own, so nothing of the user's home is read or
+# written; every click is aimed where the desktop shows the window and made
+# once the pointer is seen there, and every wait is for an event, with a
+# limit; a failed check keeps its scratch folder with screenshots (and
+# SKORVIK_DESKTOP_SCREENSHOTS=DIR saves them in DIR). Three more run the
+# program on the toolkit's Wayland platform: under weston and mutter, which
+# draw no frames, in the frame the program draws itself, whose close button
+# closes it, and under KWin in KWin's frame; the size its window announces
+# must be its surface's, and the worked example is typed and both reports
+# compared. They run through ctest, three at a time: they mostly wait for
+# windows.
 #
 # Uses the build in build/ (or $SKORVIK_BUILD_DIR), building what it needs.
 set -euo pipefail

@@ -1,16 +1,12 @@
 #!/usr/bin/env bash
 # Runs a test program on a virtual X display under a window manager, so its
-# window gets the frame and title bar a desktop gives it.
+# window gets the frame and title bar a desktop gives it
+# (scripts/with-desktop.sh, with a private runtime folder).
 #   run_with_window_manager.sh PROJECT_ROOT PROGRAM [ARGUMENTS...]
 # SKORVIK_TEST_SCREEN sets the screen (default 1280x1024x24).
 set -euo pipefail
 root=$1
 shift
-. "$root/scripts/lib/desktop.sh"
-trap stop_virtual_display EXIT
-start_virtual_display "${SKORVIK_TEST_SCREEN:-1280x1024x24}"
-start_window_manager
-use_private_runtime_dir "$work"
 
 # A bare virtual display has no session bus; saying so spares the toolkit a
 # connection attempt (which leaks inside libdbus under LeakSanitizer).
@@ -25,4 +21,5 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
 
-QT_QPA_PLATFORM=xcb "$@"
+exec bash "$root/scripts/with-desktop.sh" --screen "${SKORVIK_TEST_SCREEN:-1280x1024x24}" \
+    --window-manager --runtime-dir -- env QT_QPA_PLATFORM=xcb "$@"

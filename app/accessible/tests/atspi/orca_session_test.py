@@ -4,8 +4,9 @@
     orca_session_test.py <path to the skorvik program>
 
 Runs Debian's screen reader Orca, speaking English through speech-dispatcher
-and espeak-ng, on a virtual display (Xvfb) with a window manager and a
-private session bus, then works the window with the keyboard alone
+and espeak-ng, on a virtual display (Xvfb) with a window manager, both
+started by the project's launcher scripts/with-desktop.sh, and a private
+session bus, then works the window with the keyboard alone
 (xdotool) and reads what Orca speaks from its debug log. One session:
 
 - the window's caption and the first field are spoken at the start;
@@ -23,16 +24,16 @@ private session bus, then works the window with the keyboard alone
   team stronger and the plain forecast are each read whole by say-all;
 - nothing is spoken as a filler or a panel without a name.
 
-Orca runs once per user: ctest gives this test a resource lock of its own.
+Orca runs once per user: ctest gives this test a resource lock of its own,
+and an Orca that runs already (another build's) is waited for, up to a
+minute.
 It gets its own HOME, so the user's Orca settings play no part. Everything it
 starts it stops again, every wait is bounded, and the whole session takes
 well under three minutes. At the end it prints what Orca said, step by step.
 """
 
-import contextlib
 import os
 import re
-import select
 import shutil
 import signal
 import subprocess
@@ -41,13 +42,15 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source folder
-from test_session import Failure, run_test, stop
+from test_session import Failure, run_test, stop, with_desktop
 from window_texts import (CAPTION, COMPUTE, ERROR_REPORT, EXAMPLE, GROUP, LAST_FIVE_AWAY_STRONGER,
                           LAST_FIVE_NO_OPINION, LAST_FIVE_PANE, RADIO_ITEMS, SEASON_NO_OPINION,
                           SEASON_PANE, SWITCH, expected_fields)
 
 ON_BUS = "SKORVIK_ORCA_TEST_ON_BUS"
 WHOLE_RUN_SECONDS = 170
+# How long an Orca that runs already is waited for (ctest's limit is 240 s).
+OTHER_ORCA_SECONDS = 60
 # Orca's debug log indents the continuation lines of a message this far.
 LOG_INDENT = " " * 18
 
@@ -72,7 +75,7 @@ if debug.debugFile:
 """
 
 
-# --- outside the bus: home, display, window manager, bus ---------------------
+# --- outside the bus: home, then display, window manager and bus -------------
 
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -112,39 +115,6 @@ def private_home(work):
     return env
 
 
-@contextlib.contextmanager
-def virtual_display(work, env):
-    """Xvfb on a display number it picks itself, with a window manager."""
-    read_end, write_end = os.pipe()
-    xvfb_log = open(os.path.join(work, "xvfb.log"), "wb")
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                            stdout=xvfb_log, stderr=xvfb_log)
-    os.close(write_end)
-    wm = None
-    try:
-        ready, _, _ = select.select([read_end], [], [], 15)
-        number = os.read(read_end, 16).decode().strip() if ready else ""
-        if not number:
-            raise Failure("Xvfb did not start:\n" + read_log(xvfb_log.name))
-        env["DISPLAY"] = ":" + number
-        wm_log = os.path.join(work, "wm.log")
-        wm = subprocess.Popen(["jwm"], env=env, stdout=open(wm_log, "wb"), stderr=subprocess.STDOUT)
-        deadline = time.monotonic() + 15
-        while subprocess.run(["wmctrl", "-m"], env=env, capture_output=True,
-                             timeout=10).returncode != 0:
-            if wm.poll() is not None or time.monotonic() > deadline:
-                raise Failure("the window manager did not start:\n" + read_log(wm_log))
-            time.sleep(0.1)
-        yield
-    finally:
-        os.close(read_end)
-        if wm:
-            stop(wm)
-        stop(xvfb)
-        xvfb_log.close()
-
-
 def read_log(path, last_lines=None):
     try:
         with open(path, errors="replace") as file:
@@ -173,29 +143,38 @@ def stopped(signum, _frame):
 def run_outside(program):
     signal.signal(signal.SIGTERM, stopped)
     signal.signal(signal.SIGINT, stopped)
+    # Another test's Orca (another build's, on a shared machine) may be
+    # ending: it is given a minute.
+    deadline = time.monotonic() + OTHER_ORCA_SECONDS
+    while other_orcas() and time.monotonic() < deadline:
+        time.sleep(0.5)
     running = other_orcas()
     if running:
-        print(f"Orca test: FAILED: Orca runs already for this user (process {running}); "
-              "only one can run at a time", file=sys.stderr)
+        print(f"Orca test: FAILED: Orca runs already for this user (process {running}), "
+              f"still after {OTHER_ORCA_SECONDS} s; only one can run at a time", file=sys.stderr)
         return 1
     work = tempfile.mkdtemp(prefix="skorvik-orca-")
     try:
         os.chmod(work, 0o700)
         env = private_home(work)
-        with virtual_display(work, env):
-            print(f"Orca test: display {env['DISPLAY']}, private session bus and home", flush=True)
-            # The session runs in a process group of its own, which is
-            # ended as a whole however this test ends.
-            session = subprocess.Popen(
-                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program],
-                env=env, start_new_session=True)
-            try:
-                result = session.wait(WHOLE_RUN_SECONDS)
-            except subprocess.TimeoutExpired:
-                print(f"Orca test: FAILED: no result within {WHOLE_RUN_SECONDS} s", file=sys.stderr)
-                result = None
-            finally:
-                end_process_group(session)
+        print("Orca test: a virtual display of its own with a window manager, "
+              "private session bus and home", flush=True)
+        # The project's display launcher starts the display and the window
+        # manager (their logs in work), runs the session on them and ends
+        # them afterwards. It all runs in a process group of its own, which
+        # is ended as a whole however this test ends.
+        session = subprocess.Popen(
+            with_desktop(["--screen", "1280x1024x24", "--window-manager", "--work", work],
+                         ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                          program]),
+            env=env, start_new_session=True)
+        try:
+            result = session.wait(WHOLE_RUN_SECONDS)
+        except subprocess.TimeoutExpired:
+            print(f"Orca test: FAILED: no result within {WHOLE_RUN_SECONDS} s", file=sys.stderr)
+            result = None
+        finally:
+            end_process_group(session)
         if result != 0:
             # The session prints its own logs when it fails, not when it is cut off.
             logs = ["wm.log", "xvfb.log"]

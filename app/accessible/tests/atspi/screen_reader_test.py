@@ -3,8 +3,9 @@
 
     screen_reader_test.py <path to the skorvik program>
 
-Needs no desktop. It starts a virtual display (Xvfb) and a private session
-bus (dbus-run-session), on which the accessibility bus and its registry are
+Needs no desktop. It starts a virtual display (Xvfb, through the project's
+launcher scripts/with-desktop.sh) and a private session bus
+(dbus-run-session), on which the accessibility bus and its registry are
 started on demand; then it starts the program with Qt's AT-SPI bridge on and
 reads the window through pyatspi, the library screen readers use:
 
@@ -25,9 +26,7 @@ reads the window through pyatspi, the library screen readers use:
 Everything it starts it stops again, and every wait is bounded.
 """
 
-import contextlib
 import os
-import select
 import signal
 import subprocess
 import sys
@@ -35,7 +34,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source folder
-from test_session import Failure, run_test, stop
+from test_session import Failure, run_test, stop, with_desktop
 from window_texts import (CAPTION, ERROR_REPORT, EXAMPLE, GROUP, LAST_FIVE_AWAY_STRONGER,
                           LAST_FIVE_NO_OPINION, LAST_FIVE_PANE, SEASON_AWAY_STRONGER,
                           SEASON_NO_OPINION, SEASON_PANE, expected_fields)
@@ -46,50 +45,34 @@ WHOLE_RUN_SECONDS = 90
 
 # --- outside the bus: the display, the bus, and this script again on it -----
 
-@contextlib.contextmanager
-def virtual_display(work):
-    """Starts Xvfb on a display number it picks itself; yields ":N"."""
-    read_end, write_end = os.pipe()
-    log = open(os.path.join(work, "xvfb.log"), "wb")
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stdout=log, stderr=log)
-    os.close(write_end)
-    try:
-        ready, _, _ = select.select([read_end], [], [], 15)
-        number = os.read(read_end, 16).decode().strip() if ready else ""
-        if not number:
-            raise Failure("Xvfb did not start: " + open(log.name, errors="replace").read())
-        yield ":" + number
-    finally:
-        os.close(read_end)
-        stop(xvfb)
-        log.close()
-
-
 def run_outside(program):
     with tempfile.TemporaryDirectory(prefix="skorvik-screen-reader-") as work:
         os.chmod(work, 0o700)
-        with virtual_display(work) as display:
-            # The accessibility bus puts its socket in XDG_RUNTIME_DIR: a
-            # folder of this run's own, so that runs side by side never meet.
-            env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=work,
-                       XDG_CACHE_HOME=os.path.join(work, "cache"),
-                       XDG_CONFIG_HOME=os.path.join(work, "config"), **{ON_BUS: work})
-            env.pop("WAYLAND_DISPLAY", None)
-            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-            env.pop("AT_SPI_BUS_ADDRESS", None)
-            print(f"screen-reader test: display {display}, private session bus", flush=True)
-            session = subprocess.Popen(
-                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program],
-                env=env, start_new_session=True)
-            try:
-                return session.wait(WHOLE_RUN_SECONDS)
-            except subprocess.TimeoutExpired:
-                print(f"screen-reader test: FAILED: no result within {WHOLE_RUN_SECONDS} s",
-                      file=sys.stderr)
-                os.killpg(session.pid, signal.SIGTERM)
-                session.wait(10)
-                return 1
+        # The accessibility bus puts its socket in XDG_RUNTIME_DIR: a
+        # folder of this run's own, so that runs side by side never meet.
+        env = dict(os.environ, XDG_RUNTIME_DIR=work,
+                   XDG_CACHE_HOME=os.path.join(work, "cache"),
+                   XDG_CONFIG_HOME=os.path.join(work, "config"), **{ON_BUS: work})
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        print("screen-reader test: a virtual display of its own, private session bus", flush=True)
+        # The project's display launcher starts the display (its log in
+        # work), runs the session on it and ends the display afterwards.
+        session = subprocess.Popen(
+            with_desktop(["--screen", "1280x1024x24", "--work", work],
+                         ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                          program]),
+            env=env, start_new_session=True)
+        try:
+            result = session.wait(WHOLE_RUN_SECONDS)
+        except subprocess.TimeoutExpired:
+            print(f"screen-reader test: FAILED: no result within {WHOLE_RUN_SECONDS} s",
+                  file=sys.stderr)
+            os.killpg(session.pid, signal.SIGTERM)
+            session.wait(30)
+            return 1
+        return result
 
 
 # --- on the bus: the program and what a screen reader reads of it -----------

@@ -1,5 +1,5 @@
 """What both screen-reader tests share: their failure, stopping a process
-they started, and their command line.
+they started, the project's display launcher, and their command line.
 
 Each test runs twice: first outside any bus, where it starts the display and
 the buses and runs itself again on them, telling the second run where through
@@ -9,6 +9,10 @@ an environment variable; then on the bus, where it does the checking.
 import os
 import subprocess
 import sys
+
+# The project's one launcher of virtual displays (scripts/with-desktop.sh).
+WITH_DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                            "..", "..", "..", "..", "scripts", "with-desktop.sh")
 
 
 class Failure(Exception):
@@ -24,6 +28,13 @@ def stop(process, grace=5):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
+
+
+def with_desktop(options, command):
+    """The command line that runs `command` on a virtual display of its own,
+    started with the launcher's `options` (--screen, --window-manager,
+    --work...); the launcher ends the display when the command ends."""
+    return ["bash", os.path.normpath(WITH_DESKTOP), *options, "--", *command]
 
 
 def run_test(doc, label, on_bus_variable, run_on_bus, run_outside):

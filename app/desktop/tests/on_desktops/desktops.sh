@@ -9,28 +9,62 @@
 #       virtual display; SCALE is the toolkit's, QT_SCALE_FACTOR) or
 #       kwin_wayland, mutter_wayland, weston (Wayland compositors with
 #       Xwayland, nested in the virtual display; SCALE is the output's).
-#       The logical screen is 1280x800 everywhere. Exports DISPLAY (where
-#       the program's X11 window appears: the virtual display or the
-#       compositor's Xwayland) and WAYLAND_DISPLAY for a compositor, and sets
+#       The logical screen is 1280x800 everywhere. Every desktop runs with a
+#       home, XDG folders, runtime folder and session bus of its own in the
+#       scratch folder $work, so nothing of the real home is read or written;
+#       weston reads its own configuration ($work/weston.ini: no panel, whose
+#       launcher a stray click would start). Exports DISPLAY (where the
+#       program's X11 window appears: the virtual display or the compositor's
+#       Xwayland) and WAYLAND_DISPLAY for a compositor, and sets
 #         input_display  the virtual display, which takes xdotool's keys
-#         input_scale    pixels of the virtual display per pixel of DISPLAY
+#         input_scale    pixels of the virtual display per logical pixel
 #         program_scale  QT_SCALE_FACTOR for the program
+#         desktop_name   NAME
+#
+#   window_on_screen TITLE
+#       Where the desktop shows the window whose title is TITLE: prints
+#       "X Y WIDTH HEIGHT", the rectangle of its outermost surface (for an
+#       X11 window the frame the window manager put round it, shadow
+#       included where the frame draws one) in the screen's logical pixels;
+#       xdotool on input_display takes them multiplied by input_scale. On
+#       weston it is read from weston's own scene graph (weston-debug
+#       scene-graph: the view labelled "top-level window 'TITLE'"), which
+#       holds native Wayland windows as well as X11 ones. Elsewhere from the
+#       X display: the X11 window managers' screen is the display itself, and
+#       KWin and mutter keep their Xwayland's coordinates their own. Fails,
+#       saying so, when no such window is shown.
+#
+#   pointer_to X Y
+#       moves the pointer to X,Y of the screen's logical pixels (see
+#       window_on_screen). Weston's X11 back end takes the virtual display's
+#       pointer motion as relative steps: there the pointer is first pushed
+#       into the bottom right corner of the screen, then the top left one,
+#       where weston stops it as well, so that both agree on where it is.
+#
+#   weston_scene_graph
+#       weston's scene graph as weston-debug prints it (weston only)
 
 logical_width=1280
 logical_height=800
 
 start_desktop() {
     local name=$1 scale=$2
+    desktop_name=$name
     start_virtual_display "$((logical_width * scale))x$((logical_height * scale))x24"
     input_display=$DISPLAY
     input_scale=$scale
     program_scale=1
+    use_private_home "$work"
     use_private_runtime_dir "$work"
-    # The compositors and KWin talk to the session bus; a private one each.
+    # The compositors and KWin talk to the session bus; a private one each,
+    # which starts the services it activates in the private home as well.
     dbus-daemon --session --nofork --address="unix:path=$work/bus" >"$work/bus.log" 2>&1 &
     pids+=($!)
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
-    for _ in $(seq 50); do [ -S "$work/bus" ] && break; sleep 0.1; done
+    if ! wait_until 30 "session bus at $work/bus" test -S "$work/bus"; then
+        cat "$work/bus.log" >&2
+        return 1
+    fi
     case $name in
         jwm|xfwm4|kwin_x11|mutter_x11)
             # The program itself scales, on the display it shares with xdotool.
@@ -48,6 +82,11 @@ start_desktop() {
     esac
 }
 
+# The window manager answers on DISPLAY, or its process $1 has ended.
+manager_answers_or_ended() {
+    timeout 5 wmctrl -m >/dev/null 2>&1 || process_gone "$1"
+}
+
 start_x11_window_manager() {
     local command
     case $1 in
@@ -62,11 +101,9 @@ start_x11_window_manager() {
     for try in 1 2 3; do
         "${command[@]}" >"$work/wm.log" 2>&1 &
         pids+=($!)
-        for _ in $(seq 200); do
-            timeout 5 wmctrl -m >/dev/null 2>&1 && return 0
-            kill -0 "${pids[-1]}" 2>/dev/null || break
-            sleep 0.1
-        done
+        wait_until 30 "answer from $1" manager_answers_or_ended "${pids[-1]}" &&
+            ! process_gone "${pids[-1]}" && return 0
+        kill "${pids[-1]}" 2>/dev/null || true
     done
     cat "$work/wm.log" >&2
     echo "$1 did not start" >&2
@@ -88,6 +125,32 @@ xwayland_display_of() {
     return 1
 }
 
+# The compositor (process $1) listens on its socket $2 and has claimed an X
+# display for its Xwayland, which it then prints; or it has ended.
+compositor_ready_or_ended() {
+    process_gone "$1" && return 0
+    [ -S "$XDG_RUNTIME_DIR/$2" ] && xwayland_display_of "$1" >"$work/xwayland-display"
+}
+
+# weston's own configuration: its desktop shell without the panel, whose
+# launcher opens a terminal for any click that lands there, without the
+# screen lock, and never idle.
+write_weston_config() {
+    cat >"$1" <<'EOF'
+[core]
+idle-time=0
+
+[shell]
+panel-position=none
+locking=false
+EOF
+}
+
+mutter_key_found() {
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
+    [ -n "$XAUTHORITY" ]
+}
+
 start_compositor() {
     local name=$1 scale=$2 socket=skorvik-wayland-$$ kwin xwayland=
     local width=$((logical_width * scale)) height=$((logical_height * scale))
@@ -104,14 +167,16 @@ start_compositor() {
                 mutter --nested --wayland --wayland-display "$socket" --sm-disable \
                 >"$work/wm.log" 2>&1 & ;;
         weston)
-            weston --backend=x11-backend.so --width="$width" --height="$height" --scale="$scale" \
-                --xwayland --socket="$socket" --idle-time=0 >"$work/wm.log" 2>&1 & ;;
+            # --debug: weston-debug may read its scene graph (window_on_screen).
+            write_weston_config "$work/weston.ini"
+            weston --config="$work/weston.ini" --backend=x11-backend.so --width="$width" \
+                --height="$height" --scale="$scale" --xwayland --socket="$socket" --debug \
+                >"$work/wm.log" 2>&1 & ;;
     esac
     pids+=($!)
-    for _ in $(seq 300); do
-        [ -S "$XDG_RUNTIME_DIR/$socket" ] && xwayland=$(xwayland_display_of "${pids[-1]}") && break
-        sleep 0.1
-    done
+    wait_until 60 "socket $socket and Xwayland display from $name" \
+        compositor_ready_or_ended "${pids[-1]}" "$socket" || true
+    process_gone "${pids[-1]}" || xwayland=$(cat "$work/xwayland-display" 2>/dev/null)
     if [ -z "$xwayland" ]; then
         cat "$work/wm.log" >&2
         echo "$name did not start with Xwayland" >&2
@@ -120,16 +185,76 @@ start_compositor() {
     export WAYLAND_DISPLAY=$socket DISPLAY=$xwayland
     # mutter lets only holders of its own key into its Xwayland.
     if [ "$name" = mutter_wayland ]; then
-        for _ in $(seq 100); do
-            XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
-            [ -n "$XAUTHORITY" ] && break
-            sleep 0.1
-        done
+        wait_until 30 "mutter's key to its Xwayland" mutter_key_found || return 1
         export XAUTHORITY
     fi
     # Xwayland itself starts with its first client.
-    for _ in $(seq 300); do timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
-    cat "$work/wm.log" >&2
-    echo "the Xwayland of $name does not answer on $DISPLAY" >&2
+    if ! wait_until 60 "answer from the Xwayland of $name on $DISPLAY" \
+        timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; then
+        cat "$work/wm.log" >&2
+        return 1
+    fi
+}
+
+weston_scene_graph() {
+    WAYLAND_DISPLAY=${WAYLAND_DISPLAY:?} timeout 10 weston-debug scene-graph 2>/dev/null
+}
+
+# The view labelled "top-level window 'TITLE'" in weston's scene graph
+# (followed by " of APP_ID" for a native Wayland window that names its
+# application): "X Y WIDTH HEIGHT" from its line
+# "position: (x, y) -> (x2, y2)".
+weston_view_of() {
+    weston_scene_graph | awk -v label="top-level window '$1'" '
+        /^\tView / { here = index($0, label ", ") > 0 || index($0, label " of ") > 0 }
+        here && /^\t\tposition:/ {
+            gsub(/[(),>-]/, " ")
+            x = $2; y = $3; print int(x), int(y), int($4 - x), int($5 - y)
+            found = 1; exit
+        }
+        END { exit !found }'
+}
+
+# The outermost window round the X11 window $1 on DISPLAY, the window
+# manager's frame: "ID X Y WIDTH HEIGHT".
+x11_frame_of() {
+    local id=$1 parent root
+    root=$(timeout 5 xwininfo -root | awk '/Window id/ {print $4}')
+    while parent=$(timeout 5 xwininfo -tree -id "$id" | awk '/Parent window id/ {print $4}') &&
+        [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+        id=$parent
+    done
+    timeout 5 xwininfo -id "$id" | awk -v id="$id" '/Absolute upper-left X/ {x=$NF}
+        /Absolute upper-left Y/ {y=$NF} /^  Width/ {w=$NF} /^  Height/ {h=$NF}
+        END {if (w == "") exit 1; print id, x, y, w, h}'
+}
+
+window_on_screen() {
+    local title=$1 window place
+    if [ "${desktop_name:-}" = weston ]; then
+        if place=$(weston_view_of "$title"); then
+            echo "$place"
+            return 0
+        fi
+        echo "weston shows no window titled '$title' (weston-debug scene-graph)" >&2
+        return 1
+    fi
+    window=$(timeout 5 xdotool search --onlyvisible --name "^$(printf '%s' "$title" |
+        sed 's/[][\.*^$+?(){}|]/\\&/g')\$" 2>/dev/null | head -n 1)
+    if [ -n "$window" ] && place=$(x11_frame_of "$window"); then
+        echo "${place#* }"
+        return 0
+    fi
+    echo "no window titled '$title' on $DISPLAY" >&2
     return 1
+}
+
+pointer_to() {
+    local x=$(($1 * input_scale)) y=$(($2 * input_scale))
+    if [ "${desktop_name:-}" = weston ]; then
+        DISPLAY=$input_display xdotool \
+            mousemove $((logical_width * input_scale - 1)) $((logical_height * input_scale - 1)) \
+            mousemove 0 0
+    fi
+    DISPLAY=$input_display xdotool mousemove "$x" "$y"
 }

@@ -53,11 +53,10 @@ DISPLAY=$input_display xset r off 2>/dev/null || true
 input() { DISPLAY=$input_display xdotool "$@"; }
 screenshot() { DISPLAY=$input_display import -window root "$work/$1.png"; }
 # Weston's X11 back end takes the virtual display's pointer motion as
-# relative steps: pushed into the bottom right corner, then the top left
-# one, where weston stops it too, the pointer is where both agree, and every
-# later move keeps them agreeing.
+# relative steps: pointer_to (desktops.sh) brings its pointer and the
+# display's into agreement, and every later move keeps them agreeing.
 if [ "$desktop" = weston ]; then
-    input mousemove $((logical_width - 1)) $((logical_height - 1)) mousemove 0 0
+    pointer_to 0 0
 fi
 
 # The empty desktop to compare with, once it has settled: two screenshots
@@ -117,16 +116,33 @@ fi
 # Where the window stands, once it is all there (a compositor may draw it
 # growing) and, given X0 and Y0, once it stands there: NAME names the
 # screenshot; X, Y, W, H are set.
+# Weston says where it shows the window (its scene graph, found by the
+# title the window gave itself), and there the screenshot must show its bar
+# drawn: the screen elsewhere may still change as weston's shell draws its
+# background. Mutter has no such account: there the window is what changed
+# between the empty desktop and now.
 find_window() {
     local name=$1 at=${2:+$2 $3} _ found=
     for _ in $(seq 100); do
         screenshot "$name"
-        found=$("$locator" "$work/desktop.png" "$work/$name.png" || true)
+        if [ "$desktop" = weston ]; then
+            found=$(window_on_screen "$(window_title)" 2>/dev/null || true)
+        else
+            found=$("$locator" "$work/desktop.png" "$work/$name.png" || true)
+        fi
         read -r X Y W H <<<"${found:-0 0 0 0}"
-        [ "$W $H" = "$width $height" ] && { [ -z "$at" ] || [ "$X $Y" = "$at" ]; } && return 0
+        if [ "$W $H" = "$width $height" ] && { [ -z "$at" ] || [ "$X $Y" = "$at" ]; } &&
+            { [ "$desktop" != weston ] || [ "$(colours_in "$name" "${bar}x$bar+$((X + width - bar))+$Y")" -gt 1 ]; }; then
+            return 0
+        fi
         sleep 0.1
     done
     return 1
+}
+# The title the window last gave itself, from the protocol log.
+window_title() {
+    grep -o 'xdg_toplevel@[0-9]*\.set_title("[^"]*")' "$work/program.log" | tail -n 1 |
+        sed 's/^[^"]*"//; s/")$//'
 }
 # The number of colours in a part of the last screenshot NAME: one means
 # nothing is drawn there.

@@ -42,7 +42,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source folder
-from test_session import Failure, run_test, stop, with_desktop
+from test_session import Failure, run_on_own_desktop, run_test, stop
 from window_texts import (CAPTION, COMPUTE, ERROR_REPORT, EXAMPLE, GROUP, LAST_FIVE_AWAY_STRONGER,
                           LAST_FIVE_NO_OPINION, LAST_FIVE_PANE, RADIO_ITEMS, SEASON_NO_OPINION,
                           SEASON_PANE, SWITCH, expected_fields)
@@ -126,16 +126,6 @@ def read_log(path, last_lines=None):
     return "\n".join(lines)
 
 
-def end_process_group(leader):
-    if leader.poll() is None:
-        os.killpg(leader.pid, signal.SIGTERM)
-        try:
-            leader.wait(15)
-        except subprocess.TimeoutExpired:
-            os.killpg(leader.pid, signal.SIGKILL)
-            leader.wait()
-
-
 def stopped(signum, _frame):
     raise Failure(f"stopped by signal {signum}")
 
@@ -161,20 +151,10 @@ def run_outside(program):
               "private session bus and home", flush=True)
         # The project's display launcher starts the display and the window
         # manager (their logs in work), runs the session on them and ends
-        # them afterwards. It all runs in a process group of its own, which
-        # is ended as a whole however this test ends.
-        session = subprocess.Popen(
-            with_desktop(["--screen", "1280x1024x24", "--window-manager", "--work", work],
-                         ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                          program]),
-            env=env, start_new_session=True)
-        try:
-            result = session.wait(WHOLE_RUN_SECONDS)
-        except subprocess.TimeoutExpired:
-            print(f"Orca test: FAILED: no result within {WHOLE_RUN_SECONDS} s", file=sys.stderr)
-            result = None
-        finally:
-            end_process_group(session)
+        # them afterwards.
+        result = run_on_own_desktop("Orca test", __file__, program,
+                                    ["--screen", "1280x1024x24", "--window-manager", "--work", work],
+                                    env, WHOLE_RUN_SECONDS)
         if result != 0:
             # The session prints its own logs when it fails, not when it is cut off.
             logs = ["wm.log", "xvfb.log"]

@@ -34,7 +34,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source folder
-from test_session import Failure, run_test, stop, with_desktop
+from test_session import Failure, run_on_own_desktop, run_test, stop
 from window_texts import (CAPTION, ERROR_REPORT, EXAMPLE, GROUP, LAST_FIVE_AWAY_STRONGER,
                           LAST_FIVE_NO_OPINION, LAST_FIVE_PANE, SEASON_AWAY_STRONGER,
                           SEASON_NO_OPINION, SEASON_PANE, expected_fields)
@@ -59,20 +59,10 @@ def run_outside(program):
         print("screen-reader test: a virtual display of its own, private session bus", flush=True)
         # The project's display launcher starts the display (its log in
         # work), runs the session on it and ends the display afterwards.
-        session = subprocess.Popen(
-            with_desktop(["--screen", "1280x1024x24", "--work", work],
-                         ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                          program]),
-            env=env, start_new_session=True)
-        try:
-            result = session.wait(WHOLE_RUN_SECONDS)
-        except subprocess.TimeoutExpired:
-            print(f"screen-reader test: FAILED: no result within {WHOLE_RUN_SECONDS} s",
-                  file=sys.stderr)
-            os.killpg(session.pid, signal.SIGTERM)
-            session.wait(30)
-            return 1
-        return result
+        result = run_on_own_desktop("screen-reader test", __file__, program,
+                                    ["--screen", "1280x1024x24", "--work", work], env,
+                                    WHOLE_RUN_SECONDS)
+        return 1 if result is None else result
 
 
 # --- on the bus: the program and what a screen reader reads of it -----------

@@ -51,6 +51,9 @@ public:
     ~FakeCompositor() {
         running_ = false;
         loop_.join();
+        // A client whose leaving the loop had no turn to see is still
+        // connected; the display would keep it.
+        wl_display_destroy_clients(display_);
         wl_display_destroy(display_);
     }
 

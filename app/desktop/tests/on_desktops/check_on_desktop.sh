@@ -286,7 +286,9 @@ check_size() {
 # The distance, in the screen's pixels, from the pixel next to $2,$3 of the
 # screenshot $1 going $4 (up or left) to the outer edge of what is drawn
 # there: the first step in brightness of more than a fifth, where a frame
-# ends and the desktop or a shadow begins. Up to $5 pixels.
+# ends and the desktop or a shadow begins. Up to $5 pixels. Weston enlarges
+# X11 windows by the output's scale, smoothing each edge across that many
+# pixels: the step is taken across input_scale pixels.
 distance_to_edge() {
     local image=$1 x=$2 y=$3 way=$4 most=$5 geometry
     case $way in
@@ -294,11 +296,12 @@ distance_to_edge() {
         left) most=$((most < x ? most : x)); geometry=${most}x1+$((x - most))+$y ;;
     esac
     convert "$image" -crop "$geometry" +repage -colorspace Gray -depth 8 txt:- 2>/dev/null |
-        awk -v most="$most" 'NR > 1 { sub(/^[^(]*\(/, ""); sub(/[,)].*/, ""); v[NR - 1] = $0 + 0 }
+        awk -v most="$most" -v across="$input_scale" '
+        NR > 1 { sub(/^[^(]*\(/, ""); sub(/[,)].*/, ""); v[NR - 1] = $0 + 0 }
         END {
             # v[most] is the pixel next to the starting point, v[1] the farthest.
-            for (i = most - 1; i >= 1; i--) {
-                d = v[i] - v[i + 1]; if (d < 0) d = -d
+            for (i = most - across; i >= 1; i--) {
+                d = v[i] - v[i + across]; if (d < 0) d = -d
                 if (d > 51) { print most - i; found = 1; exit }
             }
             # No edge: what is drawn there reaches as far as was looked.

@@ -347,14 +347,29 @@ if [ -n "$wm_class" ] && [ "$wm_class" = "$entry_class" ]; then
 else
     fail "WM_CLASS \"$wm_class\", the menu entry's StartupWMClass \"$entry_class\""
 fi
-centre_x=$(((screen_width - fw) / 2)) centre_y=$(((screen_height - fh) / 2))
+# The program centres its window twice: before it is mapped, by its client
+# area alone, and again once it learns the frame the manager put round it.
+# Read as soon as the window is framed, a busy program may not yet have
+# moved the second time; it is given up to 10 s for it, and the log says so.
+centre_x= centre_y=
+frame_centred() {
+    try_read_places || return 1
+    centre_x=$(((screen_width - fw) / 2)) centre_y=$(((screen_height - fh) / 2))
+    [ "${fx#-}" -ge 0 ] && [ $((fx - centre_x)) -ge -1 ] && [ $((fx - centre_x)) -le 1 ] &&
+        [ $((fy - centre_y)) -ge -1 ] && [ $((fy - centre_y)) -le 1 ]
+}
 if [ "$desktop" = weston ]; then
     say "place: $sx,$sy, weston's own choice (it places X11 windows itself)"
-elif [ "${fx#-}" -ge 0 ] && [ $((fx - centre_x)) -ge -1 ] && [ $((fx - centre_x)) -le 1 ] &&
-    [ $((fy - centre_y)) -ge -1 ] && [ $((fy - centre_y)) -le 1 ]; then
+elif frame_centred; then
     say "place: centred, frame at $fx,$fy on ${screen_width}x$screen_height"
 else
-    fail "place: frame at $fx,$fy, centred would be $centre_x,$centre_y"
+    first_place="$fx,$fy"
+    if wait_until 10 "the frame centred" frame_centred; then
+        say "place: centred, frame at $fx,$fy on ${screen_width}x$screen_height, where the" \
+            "program moved it from $first_place a moment after it was framed"
+    else
+        fail "place: frame at $fx,$fy (first at $first_place), centred would be $centre_x,$centre_y"
+    fi
 fi
 
 # --- what a window manager offers --------------------------------------------

@@ -97,15 +97,37 @@ try_read_places() {
         screen=$(window_on_screen "$window_title" 2>/dev/null) || return 1
     read -r fid fx fy fw fh <<<"$frame"
     read -r cx cy cw ch <<<"$client"
-    [ -z "${places_from_x:-}" ] || screen="$fx $fy $fw $fh"
+    # Weston shows a maximised window, whose frame it moves beyond the
+    # screen's top left corner, where the X display has it; its scene graph
+    # has the view 64 px off.
+    if [ -n "${places_from_x:-}" ] || { [ "$desktop" = weston ] && [ "$fx" -lt 0 ]; }; then
+        screen="$fx $fy $fw $fh"
+    fi
     read -r sx sy sw sh <<<"$screen"
     scx=$((sx + cx - fx)) scy=$((sy + cy - fy))
 }
-read_places() {
-    if ! try_read_places; then
-        fail "the window is not where it was: $(window_on_screen "$window_title" 2>&1)"
+read_steady_places() {
+    if ! wait_for_steady_place; then
+        fail "the window does not stand still: $(window_on_screen "$window_title" 2>&1);" \
+            "screenshot $(save_screen moving)"
         exit 1
     fi
+}
+# The places just read, in one line.
+places() { echo "$fx $fy $fw $fh $cx $cy $cw $ch $sx $sy $sw $sh"; }
+# The window is where it was at the read before: weston has stopped moving
+# it (it maximises a window, or places it, a moment after the event that
+# made it do so). wait_for_steady_place reads until two reads in a row agree.
+last_places=
+place_steady() {
+    local before=$last_places
+    try_read_places || return 1
+    last_places=$(places)
+    [ "$last_places" = "$before" ]
+}
+wait_for_steady_place() {
+    last_places=
+    wait_until 15 "the window's place no longer changing" place_steady
 }
 # Weston's scene graph and the X display agree on where the window is.
 frame_shown_as_x_has_it() {
@@ -116,7 +138,7 @@ if ! wait_until 30 "window framed by $desktop and shown on the screen" managed; 
     fail "the window is not framed: $(window_on_screen "$window_title" 2>&1)"
     exit 1
 fi
-read_places
+read_steady_places
 if [ "$sw" -ne "$fw" ] || [ "$sh" -ne "$fh" ]; then
     fail "the screen shows the frame ${sw}x$sh, the X display has it ${fw}x$fh"
 fi
@@ -159,37 +181,49 @@ input_pointer_at() {
     [ "$(DISPLAY=$input_display timeout 5 xdotool getmouselocation --shell 2>/dev/null |
         awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}')" = "$1 $2" ]
 }
-# Moves the pointer to screen position $2,$3 (logical pixels) for $1 and
-# waits until the window under it is seen to be ours, there. Where the X
-# display learns the pointer from the desktop for every part of the window
-# (the X11 window managers' display is the screen itself; weston's frames are
-# X windows of its Xwayland), the pointer must be seen over the window at
-# that place on the X display: that is where the desktop shows the window,
-# and a round trip through the desktop's input. KWin and mutter draw the
-# frames of their Xwayland's windows themselves, which Xwayland never hears
-# the pointer over (and mutter's Xwayland hears only where the pointer
-# entered): there the screen itself must show the client's own pixels where
-# the window's place says, and the pointer must be at the target.
+# Aims for $1 at the screen position (logical pixels) that the function $2
+# prints from the window's places, read once the window stands still: moves
+# the pointer there and waits until the window under it is seen to be ours,
+# there. Should the window move meanwhile (weston maximising it, say), it
+# aims again where the window is then. Where the X display learns the
+# pointer from the desktop for every part of the window (the X11 window
+# managers' display is the screen itself; weston's frames are X windows of
+# its Xwayland), the pointer must be seen over the window at that place on
+# the X display: that is where the desktop shows the window, and a round
+# trip through the desktop's input. KWin and mutter draw the frames of their
+# Xwayland's windows themselves, which Xwayland never hears the pointer over
+# (and mutter's Xwayland hears only where the pointer entered): there the
+# screen itself must show the client's own pixels where the window's place
+# says, and the pointer must be at the target.
 aim() {
-    local what=$1 x=$2 y=$3 ex ey px py pw shot
-    ex=$((fx + x - sx)) ey=$((fy + y - sy))
-    pointer_to "$x" "$y"
-    case $desktop in
-        kwin_wayland|mutter_wayland)
-            if wait_until 15 "the client drawn at $scx,$scy for $what" client_drawn_at "$scx" "$scy" \
-                2>/dev/null && wait_until 15 "the pointer at $x,$y" input_pointer_at "$x" "$y" 2>/dev/null; then
-                return 0
-            fi
-            shot=$(save_screen "missed-$(echo "$what" | tr -c 'a-z0-9\n' '-')")
-            fail "$what: the screen does not show the client where $desktop places it ($scx,$scy)," \
-                "or the pointer is not at $x,$y but at $(DISPLAY=$input_display xdotool getmouselocation);" \
-                "not clicked; screenshot $shot"
-            return 1 ;;
-    esac
-    if wait_until 15 "pointer over the window at $x,$y for $what" \
-        pointer_over_window_at "$ex" "$ey" 2>/dev/null; then
-        return 0
-    fi
+    local what=$1 target=$2 x y ex ey px py pw shot try aimed
+    for try in 1 2 3; do
+        if ! wait_for_steady_place 2>/dev/null; then
+            fail "$what: the window does not stand still: $(window_on_screen "$window_title" 2>&1);" \
+                "not clicked; screenshot $(save_screen "moving-$(echo "$what" | tr -c 'a-z0-9\n' '-')")"
+            return 1
+        fi
+        aimed=$(places)
+        read -r x y < <("$target")
+        ex=$((fx + x - sx)) ey=$((fy + y - sy))
+        pointer_to "$x" "$y"
+        case $desktop in
+            kwin_wayland|mutter_wayland)
+                if wait_until 15 "the client drawn at $scx,$scy for $what" client_drawn_at "$scx" "$scy" \
+                    2>/dev/null && wait_until 15 "the pointer at $x,$y" input_pointer_at "$x" "$y" 2>/dev/null; then
+                    return 0
+                fi
+                shot=$(save_screen "missed-$(echo "$what" | tr -c 'a-z0-9\n' '-')")
+                fail "$what: the screen does not show the client where $desktop places it ($scx,$scy)," \
+                    "or the pointer is not at $x,$y but at $(DISPLAY=$input_display xdotool getmouselocation);" \
+                    "not clicked; screenshot $shot"
+                return 1 ;;
+        esac
+        wait_until 15 "pointer over the window at $x,$y for $what, or the window moved" \
+            pointer_over_window_or_moved "$ex" "$ey" "$aimed" 2>/dev/null || break
+        pointer_over_window_at "$ex" "$ey" && return 0
+        say "$what: the window moved from where it was aimed at ($aimed); aiming again"
+    done
     read -r px py pw < <(pointer_on_display)
     shot=$(save_screen "missed-$(echo "$what" | tr -c 'a-z0-9\n' '-')")
     fail "$what: moved the pointer to $x,$y of the screen, where the window's frame" \
@@ -198,15 +232,21 @@ aim() {
         "not clicked; screenshot $shot"
     return 1
 }
+# The pointer is over the window at X display position $1,$2, or the
+# window's places are no longer $3.
+pointer_over_window_or_moved() {
+    pointer_over_window_at "$1" "$2" || { try_read_places && [ "$(places)" != "$3" ]; }
+}
 # Weston's window manager answers no request this check could make without
 # changing the window: there, moving the pointer between two places inside
 # the client area, near its top left corner (on the screen whenever the
 # title bar is), and seeing it arrive on the X display is a round trip
 # through weston's input.
 rest=0
+rest_point() { echo $((scx + 6 + 12 * rest)) $((scy + 6)); }
 rest_pointer() {
     rest=$((1 - rest))
-    aim "a round trip through weston's input" $((scx + 6 + 12 * rest)) $((scy + 6))
+    aim "a round trip through weston's input" rest_point
 }
 wm_state_has() { timeout 5 xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q "$1"; }
 wm_state_lacks() { ! wm_state_has "$1"; }
@@ -246,7 +286,9 @@ check_size() {
 # The distance, in the screen's pixels, from the pixel next to $2,$3 of the
 # screenshot $1 going $4 (up or left) to the outer edge of what is drawn
 # there: the first step in brightness of more than a fifth, where a frame
-# ends and the desktop or a shadow begins. Up to $5 pixels.
+# ends and the desktop or a shadow begins. Up to $5 pixels. Weston enlarges
+# X11 windows by the output's scale, smoothing each edge across that many
+# pixels: the step is taken across input_scale pixels.
 distance_to_edge() {
     local image=$1 x=$2 y=$3 way=$4 most=$5 geometry
     case $way in
@@ -254,11 +296,12 @@ distance_to_edge() {
         left) most=$((most < x ? most : x)); geometry=${most}x1+$((x - most))+$y ;;
     esac
     convert "$image" -crop "$geometry" +repage -colorspace Gray -depth 8 txt:- 2>/dev/null |
-        awk -v most="$most" 'NR > 1 { sub(/^[^(]*\(/, ""); sub(/[,)].*/, ""); v[NR - 1] = $0 + 0 }
+        awk -v most="$most" -v across="$input_scale" '
+        NR > 1 { sub(/^[^(]*\(/, ""); sub(/[,)].*/, ""); v[NR - 1] = $0 + 0 }
         END {
             # v[most] is the pixel next to the starting point, v[1] the farthest.
-            for (i = most - 1; i >= 1; i--) {
-                d = v[i] - v[i + 1]; if (d < 0) d = -d
+            for (i = most - across; i >= 1; i--) {
+                d = v[i] - v[i + across]; if (d < 0) d = -d
                 if (d > 51) { print most - i; found = 1; exit }
             }
             # No edge: what is drawn there reaches as far as was looked.
@@ -304,14 +347,29 @@ if [ -n "$wm_class" ] && [ "$wm_class" = "$entry_class" ]; then
 else
     fail "WM_CLASS \"$wm_class\", the menu entry's StartupWMClass \"$entry_class\""
 fi
-centre_x=$(((screen_width - fw) / 2)) centre_y=$(((screen_height - fh) / 2))
+# The program centres its window twice: before it is mapped, by its client
+# area alone, and again once it learns the frame the manager put round it.
+# Read as soon as the window is framed, a busy program may not yet have
+# moved the second time; it is given up to 10 s for it, and the log says so.
+centre_x= centre_y=
+frame_centred() {
+    try_read_places || return 1
+    centre_x=$(((screen_width - fw) / 2)) centre_y=$(((screen_height - fh) / 2))
+    [ "${fx#-}" -ge 0 ] && [ $((fx - centre_x)) -ge -1 ] && [ $((fx - centre_x)) -le 1 ] &&
+        [ $((fy - centre_y)) -ge -1 ] && [ $((fy - centre_y)) -le 1 ]
+}
 if [ "$desktop" = weston ]; then
     say "place: $sx,$sy, weston's own choice (it places X11 windows itself)"
-elif [ "${fx#-}" -ge 0 ] && [ $((fx - centre_x)) -ge -1 ] && [ $((fx - centre_x)) -le 1 ] &&
-    [ $((fy - centre_y)) -ge -1 ] && [ $((fy - centre_y)) -le 1 ]; then
+elif frame_centred; then
     say "place: centred, frame at $fx,$fy on ${screen_width}x$screen_height"
 else
-    fail "place: frame at $fx,$fy, centred would be $centre_x,$centre_y"
+    first_place="$fx,$fy"
+    if wait_until 10 "the frame centred" frame_centred; then
+        say "place: centred, frame at $fx,$fy on ${screen_width}x$screen_height, where the" \
+            "program moved it from $first_place a moment after it was framed"
+    else
+        fail "place: frame at $fx,$fy (first at $first_place), centred would be $centre_x,$centre_y"
+    fi
 fi
 
 # --- what a window manager offers --------------------------------------------
@@ -340,17 +398,18 @@ if [ "$desktop" != weston ]; then
 fi
 # The middle of the title bar's part on the screen (weston stretches a
 # window at scale 2 to twice the screen).
-double_click_title() {
+title_middle() {
     local left=$((scx > 0 ? scx : 0)) right=$((scx + cw < logical_width ? scx + cw : logical_width))
-    aim "$1" $(((left + right) / 2)) $((scy - title / 2)) && input click --repeat 2 --delay 80 1
+    echo $(((left + right) / 2)) $((scy - title / 2))
 }
+double_click_title() { aim "$1" title_middle && input click --repeat 2 --delay 80 1; }
 client_has_expected_size() { [ "$(client_geometry | cut -d ' ' -f 3-)" = "$expected_width $expected_height" ]; }
 frame_size_is() { [ "$(x11_frame_of "$window" | cut -d ' ' -f 4-)" = "$1" ]; }
 frame_in_corner() {
     local id x y w h
     read -r id x y w h < <(x11_frame_of "$window") && [ "$x" -le 0 ] && [ "$y" -le 0 ]
 }
-read_places
+read_steady_places
 frame_size="$fw $fh" frame_place="$fx $fy $fw $fh"
 if double_click_title "the double click on the title"; then
     settle || fail "no answer from $desktop after the double click on the title"
@@ -367,7 +426,7 @@ if double_click_title "the double click on the title"; then
         wait_until 15 "weston's maximised frame moved to the screen's top left corner" \
             frame_in_corner || fail "the maximised frame is not in the corner; screenshot $(save_screen maximised)"
         places_from_x=1
-        read_places
+        read_steady_places
         say "maximised by weston after a double click on the title: client ${cw}x$ch," \
             "frame ${fw}x$fh at $fx,$fy"
         save_screen maximised >/dev/null
@@ -381,7 +440,7 @@ if double_click_title "the double click on the title"; then
             wait_until 15 "the window shown by weston as the X display has it" frame_shown_as_x_has_it ||
                 fail "weston shows the window at $(window_on_screen "$window_title" 2>&1), the X" \
                     "display ${fw}x$fh at $fx,$fy"
-            read_places
+            read_steady_places
             measure_frame restored
             settle || fail "no answer from $desktop after the second double click on the title"
         fi
@@ -444,8 +503,8 @@ if [ "$desktop" = weston ]; then
     # Weston's X11 window manager takes no close request; the close button
     # of its frame does: at the frame's right end of the title bar, 14
     # pixels left of the client's right edge.
-    read_places
-    if aim "the click on weston's close button" $((scx + cw - 14)) $((scy - title / 2)); then
+    close_button() { echo $((scx + cw - 14)) $((scy - title / 2)); }
+    if aim "the click on weston's close button" close_button; then
         input click 1
     fi
 else

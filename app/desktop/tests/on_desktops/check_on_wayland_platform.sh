@@ -267,8 +267,16 @@ if [ "$own_frame" = yes ]; then
     say "clicking the close button at $close_x,$close_y"
     input mousemove "$close_x" "$close_y" click 1
 else
-    say "closing with Alt+F4"
-    input key alt+F4
+    # A busy KWin may drop the key: the program is told to close by an
+    # xdg_toplevel.close, and Alt+F4 is pressed again, up to three times,
+    # until one arrives. A close that arrives and does not end the program
+    # is still a failure below.
+    close_received() { grep -q 'xdg_toplevel@[0-9]*\.close()' "$work/program.log"; }
+    for try in 1 2 3; do
+        say "closing with Alt+F4"
+        input key alt+F4
+        wait_until 10 "a close from KWin" close_received && break
+    done
 fi
 for _ in $(seq 100); do alive || break; sleep 0.1; done
 status=0

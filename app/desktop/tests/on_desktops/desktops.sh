@@ -194,6 +194,19 @@ start_compositor() {
         cat "$work/wm.log" >&2
         return 1
     fi
+    if [ "$name" = weston ] && ! wait_until 60 "weston's background, faded in" weston_shell_shown; then
+        weston_scene_graph >&2
+        return 1
+    fi
+}
+
+# Weston's shell has drawn its background and ended its start-up fade: until
+# then an undescribed view covers the whole output, and what a screenshot
+# shows of a window beneath it is tinted by it.
+weston_shell_shown() {
+    local graph
+    graph=$(weston_scene_graph) || return 1
+    grep -q 'background for output' <<<"$graph" && ! grep -q 'no description available' <<<"$graph"
 }
 
 weston_scene_graph() {

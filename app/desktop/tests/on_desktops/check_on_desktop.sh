@@ -468,29 +468,9 @@ if ! wait_until 15 "keyboard focus in the window" focus_in_window; then
 fi
 DISPLAY=$input_display type_worked_example 15
 DISPLAY=$input_display press_compute_from_last_field
-# Each report is copied out of its pane with the keys: from "Вычислить" the
-# Tab order runs through the twenty last-five fields to the season report's
-# pane, then to the last-five report's; there Ctrl+A, Ctrl+C. A busy
-# compositor may drop a Ctrl+C: that is pressed again, up to three times,
-# each time waiting until the clipboard holds the report.
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
-clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
-check_report() {
-    local try copied=
-    for try in 1 2 3; do
-        input key --delay 30 ctrl+a ctrl+c
-        if wait_until 10 "the $1 report in the clipboard" clipboard_holds "$2" 2>/dev/null; then
-            say "$1 report: exact"
-            return 0
-        fi
-    done
-    copied=$(clipboard)
-    fail "$1 report differs (the clipboard after 10 s, three times):"$'\n'"$copied"$'\n'"screenshot $(save_screen "$1-report")"
-}
-for _ in $(seq 21); do input key --delay 30 Tab; done
-check_report season "$("$reports" season)"
-input key --delay 30 Tab
-check_report last-five "$("$reports" last-five)"
+shown_screen() { echo "screenshot $(save_screen "$1")"; }
+check_both_reports "$reports" clipboard shown_screen
 # The whole screen with both reports (once copied, they are shown), for a
 # person to look at.
 if [ -n "${SKORVIK_DESKTOP_SCREENSHOTS:-}" ]; then

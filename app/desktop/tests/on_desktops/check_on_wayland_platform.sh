@@ -200,10 +200,8 @@ input key super+Up
 # on the title bar), which stays in the first field.
 DISPLAY=$input_display type_worked_example 15
 DISPLAY=$input_display press_compute_from_last_field
-# As check_on_desktop.sh copies the reports: from "Вычислить" through the
-# last-five fields to each pane, Ctrl+A, Ctrl+C, pressed again should a busy
-# compositor drop one. Weston and mutter hand the copy on to their Xwayland;
-# KWin does not, and gives it to wl-paste.
+# Weston and mutter hand a copy on to their Xwayland; KWin does not, and
+# gives it to wl-paste.
 paste_copy() {
     if [ "$desktop" = kwin_wayland ]; then
         timeout 5 wl-paste --no-newline 2>/dev/null || true
@@ -211,31 +209,7 @@ paste_copy() {
         timeout 5 xclip -o -selection clipboard 2>/dev/null || true
     fi
 }
-copy_pane() {
-    local copied=
-    for _ in 1 2 3 4 5; do
-        input key --delay 30 ctrl+a ctrl+c
-        for _ in $(seq 10); do
-            copied=$(paste_copy)
-            [ "$copied" = "$1" ] && break 2
-            sleep 0.1
-        done
-    done
-    printf '%s' "$copied"
-}
-check_report() {
-    local copied
-    copied=$(copy_pane "$2")
-    if [ "$copied" = "$2" ]; then
-        say "$1 report: exact"
-    else
-        fail "$1 report differs:"$'\n'"$copied"
-    fi
-}
-for _ in $(seq 21); do input key --delay 30 Tab; done
-check_report season "$("$reports" season)"
-input key --delay 30 Tab
-check_report last-five "$("$reports" last-five)"
+check_both_reports "$reports" paste_copy
 if [ -n "${SKORVIK_DESKTOP_SCREENSHOTS:-}" ]; then
     mkdir -p "$SKORVIK_DESKTOP_SCREENSHOTS"
     screenshot reports

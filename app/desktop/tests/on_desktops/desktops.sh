@@ -271,3 +271,36 @@ pointer_to() {
     fi
     DISPLAY=$input_display xdotool mousemove "$x" "$y"
 }
+
+# Both reports of the worked example copied out of their panes with the keys,
+# as a person copies them, and compared with REPORTS' texts: from
+# "Вычислить" the Tab order runs through the twenty last-five fields to the
+# season report's pane, then to the last-five report's; in each Ctrl+A,
+# Ctrl+C. A busy compositor may drop a Ctrl+C: it is pressed again, up to
+# three times, each time waiting until PASTE (a command that prints the
+# clipboard) gives the report. Reports through the caller's say and fail;
+# ON_MISS, given, is run after a report that differs and its output added.
+#   check_both_reports REPORTS PASTE [ON_MISS]
+check_both_reports() {
+    local reports=$1 paste=$2 on_miss=${3:-} name expected try copied
+    for name in season last-five; do
+        if [ "$name" = season ]; then
+            for _ in $(seq 21); do DISPLAY=$input_display xdotool key --delay 30 Tab; done
+        else
+            DISPLAY=$input_display xdotool key --delay 30 Tab
+        fi
+        expected=$("$reports" "$name")
+        holds() { [ "$("$paste")" = "$expected" ]; }
+        for try in 1 2 3; do
+            DISPLAY=$input_display xdotool key --delay 30 ctrl+a ctrl+c
+            wait_until 10 "the $name report in the clipboard" holds 2>/dev/null && break
+        done
+        if holds; then
+            say "$name report: exact"
+        else
+            copied=$("$paste")
+            fail "$name report differs (the clipboard after 10 s, three times):"$'\n'"$copied${on_miss:+$'\n'$("$on_miss" "$name-report")}"
+        fi
+    done
+}
+

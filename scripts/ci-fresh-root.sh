@@ -85,6 +85,10 @@ cp -L /etc/resolv.conf "$target/etc/resolv.conf"
 printf '#!/bin/sh\nexit 101\n' >"$target/usr/sbin/policy-rc.d"
 chmod 755 "$target/usr/sbin/policy-rc.d"
 
+# The root a mount of its own, as a machine's root is: a process namespace
+# inside it (this script run again there, as its CI does) then can make its
+# mounts private.
+mount --bind "$target" "$target" && mounted+=("$target")
 for point in proc sys dev tmp; do mkdir -p "$target/$point"; done
 mount --rbind /sys "$target/sys" && mount --make-rslave "$target/sys" && mounted+=("$target/sys")
 mount --rbind /dev "$target/dev" && mount --make-rslave "$target/dev" && mounted+=("$target/dev")

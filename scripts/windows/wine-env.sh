@@ -1,8 +1,9 @@
 # Sourced by the scripts that run Windows programs under wine: a wine prefix
 # of our own inside the work folder (made once), no wine debug chatter, the
 # fonts the tests pin given to Qt's font database of the offscreen platform,
-# which reads a folder of font files, and the Russian locale, from which wine
-# takes the regional settings of a test run under LC_ALL=ru_RU.UTF-8.
+# which reads a folder of font files, and the Russian locale a test runs
+# under (LC_ALL=ru_RU.UTF-8), so that the C library beneath wine can be set
+# to it as well (wine itself reads the regional settings from LC_ALL).
 #   wine_env <work folder>
 . "$(dirname "${BASH_SOURCE[0]}")/../lib/locales.sh"
 

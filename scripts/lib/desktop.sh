@@ -14,9 +14,10 @@
 #                     ends every process in $pids, waits until they are gone
 #                     and removes $work unless $keep_work is set; callers use
 #                     it as their EXIT trap
-#   start_window_manager
-#                     starts jwm on that display and waits until it answers,
-#                     trying again should it lose a race at start-up
+#   start_window_manager [COMMAND...]
+#                     starts the window manager COMMAND (jwm by default) on
+#                     that display and waits until it answers, trying again
+#                     should it lose a race with the new display at start-up
 #   use_private_runtime_dir [FOLDER]
 #                     exports XDG_RUNTIME_DIR, a private folder as a desktop
 #                     login provides one: FOLDER/runtime, or else the one
@@ -89,16 +90,17 @@ window_manager_answers_or_ended() {
 }
 
 start_window_manager() {
-    local try
+    local try command=("$@")
+    [ ${#command[@]} -gt 0 ] || command=(jwm)
     for try in 1 2 3; do
-        jwm >"$work/wm.log" 2>&1 &
+        "${command[@]}" >"$work/wm.log" 2>&1 &
         pids+=($!)
-        wait_until 20 "answer from jwm" window_manager_answers_or_ended "${pids[-1]}" &&
+        wait_until 30 "answer from ${command[0]}" window_manager_answers_or_ended "${pids[-1]}" &&
             ! process_gone "${pids[-1]}" && return 0
         kill "${pids[-1]}" 2>/dev/null || true
     done
     cat "$work/wm.log" >&2
-    echo "the window manager did not start" >&2
+    echo "${command[0]} did not start" >&2
     return 1
 }
 

@@ -83,10 +83,6 @@ start_desktop() {
 }
 
 # The window manager answers on DISPLAY, or its process $1 has ended.
-manager_answers_or_ended() {
-    timeout 5 wmctrl -m >/dev/null 2>&1 || process_gone "$1"
-}
-
 start_x11_window_manager() {
     local command
     case $1 in
@@ -95,19 +91,7 @@ start_x11_window_manager() {
         kwin_x11) command=(kwin_x11 --replace) ;;
         mutter_x11) command=(mutter --x11 --replace --sm-disable) ;;
     esac
-    # Like jwm (start_window_manager), any of them may lose a race with the
-    # new display at start-up and end at once: then it is started again.
-    local try
-    for try in 1 2 3; do
-        "${command[@]}" >"$work/wm.log" 2>&1 &
-        pids+=($!)
-        wait_until 30 "answer from $1" manager_answers_or_ended "${pids[-1]}" &&
-            ! process_gone "${pids[-1]}" && return 0
-        kill "${pids[-1]}" 2>/dev/null || true
-    done
-    cat "$work/wm.log" >&2
-    echo "$1 did not start" >&2
-    return 1
+    start_window_manager "${command[@]}"
 }
 
 # Each compositor picks a free X display number for its Xwayland itself and

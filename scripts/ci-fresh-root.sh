@@ -117,10 +117,12 @@ run_started=$SECONDS
 in_root DISPLAY="$DISPLAY" bash -c "cd $clone && ./scripts/run.sh" </dev/null >"$run_log" 2>&1 &
 run_pid=$!
 window=
-while kill -0 "$run_pid" 2>/dev/null && [ -z "$window" ]; do
+window_shown_or_run_ended() {
     window=$(timeout 5 xdotool search --onlyvisible --name '^Skorvik' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] || sleep 1
-done
+    [ -n "$window" ] || ! kill -0 "$run_pid" 2>/dev/null
+}
+# Installing and building come first: the limit is the whole job's.
+wait_until 3600 "window from run.sh" window_shown_or_run_ended || true
 if [ -z "$window" ]; then
     tail -n 40 "$run_log"
     echo "ci-fresh-root: run.sh ended without showing the window" >&2

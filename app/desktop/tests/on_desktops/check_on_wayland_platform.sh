@@ -76,7 +76,8 @@ alive() { kill -0 "$program_pid" 2>/dev/null; }
 # --- the size announced and the surface's -------------------------------------
 # The protocol log: the last size each request gave.
 last_size() { grep -o "$1([0-9, -]*)" "$work/program.log" | tail -n 1 | grep -o '[0-9]*, [0-9]*)$' | tr -d ')'; }
-for _ in $(seq 300); do [ -n "$(last_size set_window_geometry)" ] && break; alive || break; sleep 0.1; done
+surface_announced_or_ended() { [ -n "$(last_size set_window_geometry)" ] || ! alive; }
+wait_until 30 "window geometry from the program" surface_announced_or_ended || true
 geometry=$(last_size set_window_geometry)
 minimum=$(last_size set_min_size) maximum=$(last_size set_max_size)
 if [ -z "$geometry" ]; then
@@ -173,7 +174,8 @@ if [ "$own_frame" = yes ]; then
     # The compositor moves the window only while the button is down when the
     # window asks it to (xdg_toplevel.move); a person holds it that long.
     move_requests() { grep -c 'xdg_toplevel@[0-9]*\.move(' "$work/program.log" || true; }
-    for _ in $(seq 100); do [ "$(move_requests)" -gt 0 ] && break; sleep 0.1; done
+    move_asked() { [ "$(move_requests)" -gt 0 ]; }
+    wait_until 10 "move request from the program" move_asked 2>/dev/null || true
     [ "$(move_requests)" -gt 0 ] || fail "a press on the title bar did not ask the compositor to move the window"
     for step in 1 2 3 4; do input mousemove "$((from_x + step_x * step))" "$((from_y + step_y * step))"; done
     input mouseup 1
@@ -252,7 +254,8 @@ else
         wait_until 10 "a close from KWin" close_received && break
     done
 fi
-for _ in $(seq 100); do alive || break; sleep 0.1; done
+program_ended() { ! alive; }
+wait_until 10 "end of the program" program_ended 2>/dev/null || true
 status=0
 if alive; then
     fail "still running 10 s after the close"

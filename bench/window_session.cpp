@@ -17,6 +17,7 @@
 
 #include "controls/vekCheckBox.h"
 
+#include "app/testing/window_controls.h"
 #include "app/widgets/TButton.h"
 #include "app/widgets/TMemo.h"
 #include "app/window/run_program.h"
@@ -33,12 +34,18 @@ namespace {
 // table, then the two last-five grids, each field with its text.
 std::vector<std::pair<QLineEdit*, std::string>> Entries(TForm1& form) {
     const std::array<QLineEdit*, 12> seasonEdits = {
-        form.Edit1, form.Edit2, form.Edit3, form.Edit4,  form.Edit5,  form.Edit6,
-        form.Edit7, form.Edit8, form.Edit9, form.Edit10, form.Edit11, form.Edit12};
+        Find<TEdit>(form, "Edit1"),  Find<TEdit>(form, "Edit2"),  Find<TEdit>(form, "Edit3"),
+        Find<TEdit>(form, "Edit4"),  Find<TEdit>(form, "Edit5"),  Find<TEdit>(form, "Edit6"),
+        Find<TEdit>(form, "Edit7"),  Find<TEdit>(form, "Edit8"),  Find<TEdit>(form, "Edit9"),
+        Find<TEdit>(form, "Edit10"), Find<TEdit>(form, "Edit11"), Find<TEdit>(form, "Edit12")};
     const std::array<QLineEdit*, 20> lastFiveEdits = {
-        form.Edit21, form.Edit22, form.Edit23, form.Edit24, form.Edit25, form.Edit26, form.Edit27,
-        form.Edit28, form.Edit29, form.Edit30, form.Edit31, form.Edit32, form.Edit33, form.Edit34,
-        form.Edit35, form.Edit36, form.Edit37, form.Edit38, form.Edit39, form.Edit40};
+        Find<TEdit>(form, "Edit21"), Find<TEdit>(form, "Edit22"), Find<TEdit>(form, "Edit23"),
+        Find<TEdit>(form, "Edit24"), Find<TEdit>(form, "Edit25"), Find<TEdit>(form, "Edit26"),
+        Find<TEdit>(form, "Edit27"), Find<TEdit>(form, "Edit28"), Find<TEdit>(form, "Edit29"),
+        Find<TEdit>(form, "Edit30"), Find<TEdit>(form, "Edit31"), Find<TEdit>(form, "Edit32"),
+        Find<TEdit>(form, "Edit33"), Find<TEdit>(form, "Edit34"), Find<TEdit>(form, "Edit35"),
+        Find<TEdit>(form, "Edit36"), Find<TEdit>(form, "Edit37"), Find<TEdit>(form, "Edit38"),
+        Find<TEdit>(form, "Edit39"), Find<TEdit>(form, "Edit40")};
     const auto seasonTexts = test::SeasonEdits(test::kSeasonRecordA, test::kSeasonRecordB);
     const auto lastFiveTexts = test::LastFiveEdits(test::kLastFiveHome, test::kLastFiveAway);
     std::vector<std::pair<QLineEdit*, std::string>> entries;
@@ -57,13 +64,14 @@ bool ComputeThroughTheWindow(TForm1& form) {
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClicks(edit, QString::fromStdString(text));
     }
-    QTest::mouseClick(form.vekCheckBox1, Qt::LeftButton);
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
-    const bool both = LineCount(*form.Memo2) == 6 && LineCount(*form.Memo3) == 6;
+    QTest::mouseClick(Find<TvekCheckBox>(form, "vekCheckBox1"), Qt::LeftButton);
+    QTest::mouseClick(Find<TButton>(form, "Button1"), Qt::LeftButton);
+    const bool both =
+        LineCount(*Find<TMemo>(form, "Memo2")) == 6 && LineCount(*Find<TMemo>(form, "Memo3")) == 6;
     if (!both) {
         std::fprintf(stderr, "window-session: a pane holds no forecast report:\n%s\n---\n%s\n",
-                     form.Memo2->toPlainText().toUtf8().constData(),
-                     form.Memo3->toPlainText().toUtf8().constData());
+                     Find<TMemo>(form, "Memo2")->toPlainText().toUtf8().constData(),
+                     Find<TMemo>(form, "Memo3")->toPlainText().toUtf8().constData());
     }
     return both;
 }

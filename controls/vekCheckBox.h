@@ -23,6 +23,7 @@ enum TvekCBAlignment { taLeftJustify = 0, taRightJustify = 1 };
 class TvekCheckBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked NOTIFY CheckedChanged)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 
 public:
     explicit TvekCheckBox(QWidget* parent = nullptr);

@@ -33,7 +33,7 @@ Report ReportFor(const std::optional<TeamRecord>& home, const std::optional<Team
 // The six season fields of one team, read left to right; nullopt when any is
 // not a whole number. Every field is read, the losses too although they take
 // no part in the model.
-std::optional<TeamRecord> SeasonRecord(const std::array<std::string, 12>& edits,
+std::optional<TeamRecord> SeasonRecord(const std::array<std::string, kSeasonFieldCount>& edits,
                                        std::size_t firstField) {
     std::array<std::int32_t, 6> values{};
     for (std::size_t column = 0; column < values.size(); ++column) {
@@ -53,7 +53,7 @@ std::optional<TeamRecord> SeasonRecord(const std::array<std::string, 12>& edits,
 
 // One team's five score pairs (own goals, opponent's goals) starting at
 // `firstField`; nullopt when any text is not a whole number.
-std::optional<TeamRecord> LastFiveRecord(const std::array<std::string, 20>& edits,
+std::optional<TeamRecord> LastFiveRecord(const std::array<std::string, kLastFiveFieldCount>& edits,
                                          std::size_t firstField) {
     TeamRecord record;
     record.games = kLastFiveGames;
@@ -83,7 +83,7 @@ Opinion OpinionFrom(bool switchChecked, int radioItemIndex) {
     }
 }
 
-Report SeasonForecast(const std::array<std::string, 12>& edits, Opinion opinion,
+Report SeasonForecast(const std::array<std::string, kSeasonFieldCount>& edits, Opinion opinion,
                       std::string_view separator) noexcept {
     try {
         const std::optional<TeamRecord> home = SeasonRecord(edits, 0);
@@ -94,7 +94,7 @@ Report SeasonForecast(const std::array<std::string, 12>& edits, Opinion opinion,
     }
 }
 
-Report LastFiveForecast(const std::array<std::string, 20>& edits, Opinion opinion,
+Report LastFiveForecast(const std::array<std::string, kLastFiveFieldCount>& edits, Opinion opinion,
                         std::string_view separator) noexcept {
     try {
         const std::optional<TeamRecord> home = LastFiveRecord(edits, 0);

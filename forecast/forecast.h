@@ -29,6 +29,7 @@
 // reports write DecimalSeparatorFrom of it (decimal_separator.h): that one
 // UTF-8 character, or "." for anything else (empty, several characters).
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -42,10 +43,14 @@ namespace skorvik {
 // checked gives 0 HomeStronger, 1 AwayStronger, 2 Level, anything else None.
 Opinion OpinionFrom(bool switchChecked, int radioItemIndex);
 
-Report SeasonForecast(const std::array<std::string, 12>& edits, Opinion opinion,
+// How many fields each forecast reads.
+inline constexpr std::size_t kSeasonFieldCount = 12;
+inline constexpr std::size_t kLastFiveFieldCount = 20;
+
+Report SeasonForecast(const std::array<std::string, kSeasonFieldCount>& edits, Opinion opinion,
                       std::string_view separator) noexcept;
 
-Report LastFiveForecast(const std::array<std::string, 20>& edits, Opinion opinion,
+Report LastFiveForecast(const std::array<std::string, kLastFiveFieldCount>& edits, Opinion opinion,
                         std::string_view separator) noexcept;
 
 }  // namespace skorvik

@@ -1,24 +1,30 @@
 #pragma once
-// The program's fixed texts and its worked example, written out by hand once
-// for every test and fuzz check that compares against them. Lines are UTF-8
-// without line ends, as a result pane holds them.
+// The program's fixed texts and its worked example, for every test and fuzz
+// check that compares against them. The worked example and the error report
+// come from test_support/worked_example.json, which the tests in the other
+// languages read too. Lines are UTF-8 without line ends, as a result pane
+// holds them.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "test_support/worked_example_data.h"
+
 namespace skorvik::test {
 
 using ReportLines = std::vector<std::string>;
 
+template <std::size_t Count>
+ReportLines LinesOf(const std::string_view (&lines)[Count]) {
+    return ReportLines(std::begin(lines), std::end(lines));
+}
+
 // What a pane shows when a field holds no whole number or a forecast cannot
 // be computed.
-inline const ReportLines kErrorReport = {
-    "Не все поля корректно заполнены!",
-    "",
-    "Должны быть только целые числа без запятых, пробелов и букв!",
-};
+inline const ReportLines kErrorReport = LinesOf(worked_example::kErrorReport);
 
 // The labels before the values of a forecast report's lines 3 to 6, 28
 // characters each, so that the values line up in column 29.
@@ -76,19 +82,41 @@ inline std::array<std::string, 20> LastFiveEdits(const LastFiveTexts& home,
     return edits;
 }
 
-// The worked example, with the reports it gives without an opinion
-// (separator "."): team A at home against team B by season record, and a
-// home and an away team by their last five games.
-inline const SeasonRecordTexts kSeasonRecordA{"10", "6", "2", "2", "18", "9"};
-inline const SeasonRecordTexts kSeasonRecordB{"10", "3", "3", "4", "12", "15"};
-inline const ReportLines kSeasonReportAB =
-    ForecastReportLines("3 : 0   (2.843 : 0.394)", "2", "1.2", "67", "40");
+// One team's texts as the data file holds them.
+template <std::size_t Count>
+std::array<std::string, Count> TextsOf(const std::string_view (&texts)[Count]) {
+    std::array<std::string, Count> result;
+    for (std::size_t i = 0; i < Count; ++i) result[i] = std::string(texts[i]);
+    return result;
+}
 
-inline const LastFiveTexts kLastFiveHome{
-    {{"2", "1"}, {"0", "0"}, {"3", "1"}, {"1", "2"}, {"1", "1"}}};
-inline const LastFiveTexts kLastFiveAway{
-    {{"0", "1"}, {"1", "1"}, {"2", "0"}, {"0", "2"}, {"1", "3"}}};
-inline const ReportLines kLastFiveReport =
-    ForecastReportLines("2 : 0   (2.302 : 0.322)", "1.6", "0.8", "53", "27");
+inline LastFiveTexts PairsOf(const std::string_view (&games)[5][2]) {
+    LastFiveTexts result;
+    for (std::size_t i = 0; i < 5; ++i)
+        result[i] = {std::string(games[i][0]), std::string(games[i][1])};
+    return result;
+}
+
+// The worked example: team A at home against team B by season record, and a
+// home and an away team by their last five games; the reports it gives
+// without an opinion and with the away team thought stronger, with the
+// separator "." and with ",".
+inline const SeasonRecordTexts kSeasonRecordA = TextsOf(worked_example::kSeasonHome);
+inline const SeasonRecordTexts kSeasonRecordB = TextsOf(worked_example::kSeasonAway);
+inline const LastFiveTexts kLastFiveHome = PairsOf(worked_example::kLastFiveHome);
+inline const LastFiveTexts kLastFiveAway = PairsOf(worked_example::kLastFiveAway);
+
+inline const ReportLines kSeasonReportAB = LinesOf(worked_example::k_noOpinion_point_season);
+inline const ReportLines kLastFiveReport = LinesOf(worked_example::k_noOpinion_point_lastFive);
+inline const ReportLines kSeasonReportABComma = LinesOf(worked_example::k_noOpinion_comma_season);
+inline const ReportLines kLastFiveReportComma = LinesOf(worked_example::k_noOpinion_comma_lastFive);
+inline const ReportLines kSeasonReportAwayStronger =
+    LinesOf(worked_example::k_awayStronger_point_season);
+inline const ReportLines kLastFiveReportAwayStronger =
+    LinesOf(worked_example::k_awayStronger_point_lastFive);
+inline const ReportLines kSeasonReportAwayStrongerComma =
+    LinesOf(worked_example::k_awayStronger_comma_season);
+inline const ReportLines kLastFiveReportAwayStrongerComma =
+    LinesOf(worked_example::k_awayStronger_comma_lastFive);
 
 }  // namespace skorvik::test

@@ -1,13 +1,24 @@
 #include "app/desktop/window_fonts.h"
 
+#include <cmath>
+
 #include <QFontDatabase>
 
 namespace skorvik {
 namespace {
 
-QFont PixelFont(const QString& preferred, const QString& fallback, int pixelSize) {
-    QFont font(QFontDatabase::hasFamily(preferred) ? preferred : fallback);
-    font.setPixelSize(pixelSize);
+// The families the form names, each with the installed face that stands in
+// where the desktop lacks it.
+QString InstalledFamily(const QString& designed) {
+    if (QFontDatabase::hasFamily(designed)) return designed;
+    if (designed == QLatin1String("MS Sans Serif")) return QStringLiteral("Liberation Sans");
+    if (designed == QLatin1String("Courier")) return QStringLiteral("Liberation Mono");
+    return designed;
+}
+
+QFont PixelFont(const QFont& designed) {
+    QFont font(InstalledFamily(designed.family()));
+    font.setPixelSize(static_cast<int>(std::lround(designed.pointSizeF() * 96.0 / 72.0)));
     font.setStyle(QFont::StyleNormal);
     font.setWeight(QFont::Normal);
     return font;
@@ -15,12 +26,10 @@ QFont PixelFont(const QString& preferred, const QString& fallback, int pixelSize
 
 }  // namespace
 
-QFont WindowFont() {
-    return PixelFont(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), 11);
-}
+QFont WindowFont(const QFont& designed) { return PixelFont(designed); }
 
-QFont PaneFont() {
-    QFont font = PixelFont(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"), 12);
+QFont PaneFont(const QFont& designed) {
+    QFont font = PixelFont(designed);
     font.setFixedPitch(true);
     font.setStyleHint(QFont::TypeWriter);
     return font;

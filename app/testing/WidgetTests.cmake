@@ -3,10 +3,20 @@
 # tests run under the offscreen platform with the fonts the set-up script
 # installs.
 
-add_library(skorvik_app_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/qt_gtest_main.cpp)
+add_library(skorvik_app_test_main STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/qt_gtest_main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_form.h
+    ${CMAKE_CURRENT_LIST_DIR}/window_form.cpp)
+target_include_directories(skorvik_app_test_main PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(skorvik_app_test_main
     PUBLIC GTest::gtest Qt6::Widgets Qt6::Test skorvik_test_support
     PRIVATE skorvik_build_settings)
+# The window's form, which the tests read their names, texts and Tab order
+# from: built in, so that a test under wine reads it as at home.
+qt_add_resources(skorvik_app_test_main window_form
+    PREFIX /form
+    BASE ${PROJECT_SOURCE_DIR}/form
+    FILES ${PROJECT_SOURCE_DIR}/form/uMain.ui)
 
 set(SKORVIK_WIDGET_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen

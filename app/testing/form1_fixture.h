@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include "app/testing/window_controls.h"
 #include "app/widgets/TMemo.h"
 #include "app/window/uMain.h"
 
@@ -78,6 +79,11 @@ QStringList ToQStringList(const Texts& texts) {
 }
 
 inline const QStringList kErrorReport = ToQStringList(skorvik::test::kErrorReport);
+
+// A report's first line: the score line, or the error report's first line.
+inline QString FirstLine(const skorvik::test::ReportLines& report) {
+    return QString::fromStdString(report.front());
+}
 
 // One line of a forecast report: a label of fixed_texts.h and its value.
 inline QString ReportLine(std::string_view label, std::string_view value) {

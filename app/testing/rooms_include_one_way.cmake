@@ -1,8 +1,7 @@
 # Fails when a room of app/ includes a room listed after it in ROOMS (the
-# order of app/CMakeLists.txt), or the tests' own folder, or when the layout
-# room includes Qt: the rooms include one way, and the layout stays plain
-# C++ for every front end.
-#   cmake -DAPP=<source>/app "-DROOMS=layout;desktop;..." -P rooms_include_one_way.cmake
+# order of app/CMakeLists.txt), or the tests' own folder: the rooms include
+# one way.
+#   cmake -DAPP=<source>/app "-DROOMS=desktop;widgets;..." -P rooms_include_one_way.cmake
 if(NOT ROOMS)
     message(FATAL_ERROR "ROOMS names no rooms")
 endif()
@@ -21,8 +20,6 @@ foreach(room IN LISTS rooms)
                 if(included_index GREATER index OR included STREQUAL "testing")
                     string(APPEND faults "\n  ${source}: ${line}")
                 endif()
-            elseif(room STREQUAL "layout" AND line MATCHES "^#include <Q")
-                string(APPEND faults "\n  ${source}: ${line} (the layout is plain C++)")
             endif()
         endforeach()
     endforeach()

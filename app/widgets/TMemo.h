@@ -12,6 +12,7 @@ namespace skorvik {
 // Shift+F10 opens its context menu, as the Menu key does.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
+    Q_PROPERTY(QColor Background READ Background WRITE SetBackground)
 
 public:
     explicit TMemo(QWidget* parent = nullptr);
@@ -21,6 +22,7 @@ public:
     // they do not (a dark desktop's light text on a pale pane), now and
     // after the desktop's colours change.
     void SetBackground(const QColor& colour);
+    QColor Background() const { return background_; }
 
 protected:
     bool event(QEvent* event) override;

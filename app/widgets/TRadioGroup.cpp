@@ -8,10 +8,6 @@
 
 namespace skorvik {
 namespace {
-constexpr int kItemLeft = 8;
-constexpr int kFirstItemTop = 14;
-constexpr int kItemWidth = 207;
-constexpr int kItemHeight = 21;
 constexpr int kCaptionLeft = 8;
 
 // -1 for the keys that choose the previous item, +1 for the next, else 0.
@@ -25,15 +21,11 @@ int ArrowStep(int key) {
     }
 }
 
-// The whole 207 x 21 item answers the mouse, not only its circle and text.
-class TGroupButton : public QRadioButton {
-public:
-    TGroupButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
 }  // namespace
+
+TRadioItem::TRadioItem(QWidget* parent) : QRadioButton(parent) {}
+
+bool TRadioItem::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {}
 
@@ -43,16 +35,16 @@ void TRadioGroup::SetCaption(const QString& caption) {
     update();
 }
 
-QRadioButton* TRadioGroup::AddItem(const QString& text) {
-    QRadioButton* button = new TGroupButton(text, this);
-    button->setGeometry(kItemLeft, kFirstItemTop + Count() * kItemHeight, kItemWidth, kItemHeight);
-    // Qt's own arrow handling goes by geometry: in one column Left and Right
-    // find nothing and Down stops at the last item.
-    button->installEventFilter(this);
-    buttons_.append(button);
-    connect(button, &QRadioButton::toggled, this, &TRadioGroup::UpdateTabStops);
+void TRadioGroup::CollectItems() {
+    for (QRadioButton* button : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (buttons_.contains(button)) continue;
+        // Qt's own arrow handling goes by geometry: in one column Left and
+        // Right find nothing and Down stops at the last item.
+        button->installEventFilter(this);
+        buttons_.append(button);
+        connect(button, &QRadioButton::toggled, this, &TRadioGroup::UpdateTabStops);
+    }
     UpdateTabStops();
-    return button;
 }
 
 int TRadioGroup::ItemIndex() const {

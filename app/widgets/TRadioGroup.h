@@ -2,10 +2,21 @@
 
 #include <QGroupBox>
 #include <QList>
-
-class QRadioButton;
+#include <QRadioButton>
 
 namespace skorvik {
+
+// An item of TRadioGroup: the whole item answers the mouse, not only its
+// circle and text.
+class TRadioItem : public QRadioButton {
+    Q_OBJECT
+
+public:
+    explicit TRadioItem(QWidget* parent = nullptr);
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+};
 
 // A captioned frame holding one column of radio buttons, with the selected
 // item as an index: -1 for none, else 0 .. Count()-1.
@@ -25,6 +36,7 @@ namespace skorvik {
 // with each item the arrows choose.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
@@ -32,9 +44,9 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
 
-    // Appends an item; buttons are 207 x 21 and stand 21 pixels apart,
-    // the first at (8, 14) inside the group.
-    QRadioButton* AddItem(const QString& text);
+    // Takes the radio buttons made inside the group, in the order they were
+    // made, as its items; the window's form places them.
+    void CollectItems();
 
     int Count() const { return static_cast<int>(buttons_.size()); }
     QRadioButton* Button(int index) const { return buttons_.at(index); }

@@ -1,22 +1,16 @@
 #include "app/window/uMain.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
-#include <vector>
 
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWindow>
-
-#include "forecast/forecast.h"
 
 #include "controls/vekCheckBox.h"
 
@@ -27,118 +21,26 @@
 #include "app/desktop/regional_settings.h"
 #include "app/desktop/window_fonts.h"
 #include "app/desktop/window_placement.h"
-#include "app/layout/form1_layout.h"
 #include "app/widgets/TBevel.h"
 #include "app/widgets/TButton.h"
 #include "app/widgets/TMemo.h"
 #include "app/widgets/TRadioGroup.h"
-#include "app/window/form1_members.h"
 
 namespace skorvik {
 namespace {
 
-// The pale green of the result panes.
-constexpr QColor kPaneColour(214, 233, 214);
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect GeometryOf(const Form1ControlRow& row) {
-    const Form1Geometry& g = row.geometry;
-    return {g.left, g.top, g.width, g.height};
-}
-
-void SetCommon(QWidget& control, const Form1ControlRow& row) {
-    control.setObjectName(FromUtf8(row.name));
-    if (!row.accessibleName.empty()) control.setAccessibleName(FromUtf8(row.accessibleName));
-    if (row.pointingHandCursor) control.setCursor(Qt::PointingHandCursor);
-}
-
-void Configure(QLabel& label, const Form1ControlRow& row) {
-    label.setTextFormat(Qt::PlainText);
-    label.setText(FromUtf8(row.text));
-    label.move(row.geometry.left, row.geometry.top);
-    label.adjustSize();
-}
-
-void Configure(TEdit& edit, const Form1ControlRow& row) {
-    // Qt's line edit already selects all its text when entered by Tab or
-    // Shift+Tab and not when entered by a mouse click.
-    edit.setGeometry(GeometryOf(row));
-}
-
-void Configure(TMemo& pane, const Form1ControlRow& row) {
-    pane.setGeometry(GeometryOf(row));
-    pane.setFont(PaneFont());
-    pane.SetBackground(kPaneColour);
-    pane.setReadOnly(true);
-    // Read-only panes still show a caret and let the user select and copy.
-    pane.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pane.setTabChangesFocus(true);
-    pane.setPlainText(FromUtf8(row.text));
-}
-
-void Configure(TButton& button, const Form1ControlRow& row) {
-    button.setGeometry(GeometryOf(row));
-    button.setText(FromUtf8(row.text));
-}
-
-void Configure(TRadioGroup& group, const Form1ControlRow& row) {
-    group.setGeometry(GeometryOf(row));
-    group.SetCaption(FromUtf8(row.text));
-    for (const Form1RadioItem& item : RadioGroup1Items()) {
-        QRadioButton* button = group.AddItem(FromUtf8(item.text));
-        button->setAccessibleName(FromUtf8(item.accessibleName));
+// The window's fields numbered from `first` on: Edit<first>, Edit<first+1>, ...
+// A field the form lacks is a fault of the program itself, which no user
+// could get round.
+template <std::size_t Count>
+std::array<TEdit*, Count> NumberedEdits(const QWidget& form, int first) {
+    std::array<TEdit*, Count> edits{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        const QString name = QStringLiteral("Edit%1").arg(first + static_cast<int>(i));
+        edits[i] = form.findChild<TEdit*>(name, Qt::FindDirectChildrenOnly);
+        if (edits[i] == nullptr) qFatal("the window's form has no field %s", qPrintable(name));
     }
-}
-
-void Configure(TBevel& bevel, const Form1ControlRow& row) { bevel.setGeometry(GeometryOf(row)); }
-
-void Configure(TvekCheckBox& box, const Form1ControlRow& row) {
-    box.setGeometry(GeometryOf(row));
-    box.SetCaption(FromUtf8(row.text));
-    // The box took the window's font when it was created, before it had a
-    // caption, and a caption fits only once the box is on screen: fit now,
-    // or a font wider than the stored size assumes cuts the caption.
-    if (box.AutoSize()) box.FitToContent();
-}
-
-// Every row names a member of its kind: a row without one is a fault of the
-// program itself, which no user could get round.
-Form1Member MemberFor(const Form1ControlRow& row) {
-    const std::optional<Form1Member> member = Form1MemberFor(row);
-    if (!member)
-        qFatal("TForm1 has no member %.*s of the layout's kind", static_cast<int>(row.name.size()),
-               row.name.data());
-    return *member;
-}
-
-// The widgets that take part in Tab and Shift+Tab, in tab order. A radio
-// group contributes its buttons; which of them is a tab stop is its own
-// business.
-std::vector<QWidget*> TabChain(TForm1& form) {
-    std::vector<std::pair<int, QWidget*>> numbered;
-    for (const Form1ControlRow& row : Form1Layout()) {
-        if (row.tabOrder == 0) continue;
-        QWidget* control =
-            std::visit([&](auto member) -> QWidget* { return form.*member; }, MemberFor(row));
-        numbered.emplace_back(row.tabOrder, control);
-    }
-    std::sort(numbered.begin(), numbered.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-
-    std::vector<QWidget*> chain;
-    for (const auto& [order, control] : numbered) {
-        if (auto* group = qobject_cast<TRadioGroup*>(control)) {
-            for (int i = 0; i < group->Count(); ++i) chain.push_back(group->Button(i));
-        } else {
-            chain.push_back(control);
-        }
-    }
-    return chain;
+    return edits;
 }
 
 // The pane's name and the first line of its report: the forecast score or
@@ -162,27 +64,21 @@ TForm1::TForm1(QWidget* parent, DecimalPointSource decimalPoint)
                           Qt::WindowCloseButtonHint),
       decimalPoint_(std::move(decimalPoint)) {
     InstallForm1Accessibility(staticMetaObject);
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(FromUtf8(kForm1Caption));
+    setupUi(this);
     setWindowIcon(MainIcon());
-    setFont(WindowFont());
-    setFixedSize(kForm1ClientWidth, kForm1ClientHeight);
 
-    for (const Form1ControlRow& row : Form1Layout()) {
-        std::visit(
-            [&](auto member) {
-                using Control =
-                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                auto* control = new Control(this);
-                this->*member = control;
-                SetCommon(*control, row);
-                Configure(*control, row);
-            },
-            MemberFor(row));
-    }
+    // The form gives the fonts in points; the window is laid out in pixels.
+    setFont(WindowFont(font()));
+    for (TMemo* pane : {Memo2, Memo3}) pane->setFont(PaneFont(pane->font()));
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->adjustSize();
+    // The box took its caption before the window's font, and a caption fits
+    // only once the box is on screen: fit now, or a font wider than the
+    // form's cuts the caption.
+    if (vekCheckBox1->AutoSize()) vekCheckBox1->FitToContent();
+    RadioGroup1->CollectItems();
 
-    const std::vector<QWidget*> chain = TabChain(*this);
-    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    seasonEdits_ = NumberedEdits<kSeasonFieldCount>(*this, 1);
+    lastFiveEdits_ = NumberedEdits<kLastFiveFieldCount>(*this, 21);
 
     resultNotice_ = new ResultNotice(this);
 
@@ -208,18 +104,12 @@ void TForm1::Button1Click() { RunForecasts(); }
 void TForm1::vekCheckBox1Click() { RadioGroup1->setEnabled(vekCheckBox1->Checked()); }
 
 void TForm1::RunForecasts() {
-    const std::array<QLineEdit*, 12> seasonEdits = {Edit1, Edit2, Edit3, Edit4,  Edit5,  Edit6,
-                                                    Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
-    const std::array<QLineEdit*, 20> lastFiveEdits = {
-        Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27, Edit28, Edit29, Edit30,
-        Edit31, Edit32, Edit33, Edit34, Edit35, Edit36, Edit37, Edit38, Edit39, Edit40};
-
-    std::array<std::string, 12> seasonTexts;
-    for (std::size_t i = 0; i < seasonEdits.size(); ++i)
-        seasonTexts[i] = seasonEdits[i]->text().toStdString();
-    std::array<std::string, 20> lastFiveTexts;
-    for (std::size_t i = 0; i < lastFiveEdits.size(); ++i)
-        lastFiveTexts[i] = lastFiveEdits[i]->text().toStdString();
+    std::array<std::string, kSeasonFieldCount> seasonTexts;
+    for (std::size_t i = 0; i < seasonEdits_.size(); ++i)
+        seasonTexts[i] = seasonEdits_[i]->text().toStdString();
+    std::array<std::string, kLastFiveFieldCount> lastFiveTexts;
+    for (std::size_t i = 0; i < lastFiveEdits_.size(); ++i)
+        lastFiveTexts[i] = lastFiveEdits_[i]->text().toStdString();
 
     const Opinion opinion = OpinionFrom(vekCheckBox1->Checked(), RadioGroup1->ItemIndex());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -7,25 +8,18 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/widgets/TEdit.h"
+#include "forecast/forecast.h"
 
-class QLabel;
+#include "ui_uMain.h"
 
 namespace skorvik {
 
-class TBevel;
-class TButton;
-class TMemo;
-class TRadioGroup;
-class TvekCheckBox;
 class ResultNotice;
 
 // The program's one window. It holds every input field, the opinion switch,
-// the who-is-stronger choice, the compute button and the two result panes;
-// the controls are built from the layout table (app/layout/form1_layout.h),
-// each bound to the member of its name (form1_members.h), and are public so
-// that the binding can name them.
-class TForm1 : public QWidget {
+// the who-is-stronger choice, the compute button and the two result panes,
+// as the window's form (form/uMain.ui) places and names them.
+class TForm1 : public QWidget, private Ui::TForm1 {
     Q_OBJECT
 
 public:
@@ -39,83 +33,6 @@ public:
                     DecimalPointSource decimalPoint = SystemDecimalPoint);
 
     static QString SystemDecimalPoint();
-
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    TRadioGroup* RadioGroup1 = nullptr;
-    TEdit* Edit1 = nullptr;
-    TEdit* Edit2 = nullptr;
-    TEdit* Edit3 = nullptr;
-    TEdit* Edit4 = nullptr;
-    TEdit* Edit5 = nullptr;
-    TEdit* Edit6 = nullptr;
-    TEdit* Edit7 = nullptr;
-    TEdit* Edit8 = nullptr;
-    TEdit* Edit9 = nullptr;
-    TEdit* Edit10 = nullptr;
-    TEdit* Edit11 = nullptr;
-    TEdit* Edit12 = nullptr;
-    TButton* Button1 = nullptr;
-    QLabel* Label14 = nullptr;
-    TBevel* Bevel3 = nullptr;
-    TEdit* Edit21 = nullptr;
-    TEdit* Edit22 = nullptr;
-    TBevel* Bevel4 = nullptr;
-    TEdit* Edit23 = nullptr;
-    TEdit* Edit24 = nullptr;
-    TBevel* Bevel5 = nullptr;
-    TEdit* Edit25 = nullptr;
-    TEdit* Edit26 = nullptr;
-    TBevel* Bevel6 = nullptr;
-    TEdit* Edit27 = nullptr;
-    TEdit* Edit28 = nullptr;
-    TBevel* Bevel7 = nullptr;
-    TEdit* Edit29 = nullptr;
-    TEdit* Edit30 = nullptr;
-    TBevel* Bevel8 = nullptr;
-    TEdit* Edit31 = nullptr;
-    TEdit* Edit32 = nullptr;
-    TBevel* Bevel9 = nullptr;
-    TEdit* Edit33 = nullptr;
-    TEdit* Edit34 = nullptr;
-    TBevel* Bevel10 = nullptr;
-    TEdit* Edit35 = nullptr;
-    TEdit* Edit36 = nullptr;
-    TBevel* Bevel11 = nullptr;
-    TEdit* Edit37 = nullptr;
-    TEdit* Edit38 = nullptr;
-    TBevel* Bevel12 = nullptr;
-    TEdit* Edit39 = nullptr;
-    TEdit* Edit40 = nullptr;
-    TBevel* Bevel13 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label21 = nullptr;
-    QLabel* Label22 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLabel* Label24 = nullptr;
-    QLabel* Label25 = nullptr;
-    QLabel* Label26 = nullptr;
-    QLabel* Label27 = nullptr;
-    QLabel* Label28 = nullptr;
-    QLabel* Label29 = nullptr;
-    QLabel* Label30 = nullptr;
-    QLabel* Label31 = nullptr;
-    QLabel* Label32 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label16 = nullptr;
-    TBevel* Bevel1 = nullptr;
-    TMemo* Memo2 = nullptr;
-    TMemo* Memo3 = nullptr;
-    TBevel* Bevel2 = nullptr;
-    TvekCheckBox* vekCheckBox1 = nullptr;
 
     void FormCreate();
     void Button1Click();
@@ -145,6 +62,10 @@ private:
     // it is not known yet.
     QMargins FrameMargins() const;
 
+    // The fields each forecast reads, in the order it takes them: the
+    // season's Edit1 .. Edit12, the last five games' Edit21 .. Edit40.
+    std::array<TEdit*, kSeasonFieldCount> seasonEdits_{};
+    std::array<TEdit*, kLastFiveFieldCount> lastFiveEdits_{};
     // Tells a screen reader's user the forecasts without moving the focus.
     ResultNotice* resultNotice_ = nullptr;
     DecimalPointSource decimalPoint_;

@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kRowB,
                    ".",
                    ForecastReportLines("2 : 1   (1.589 : 0.778)", "6", "1.2", "200", "40")},
-        SeasonCase{"CommaSeparator", kRowA, kRowB, ",",
-                   ForecastReportLines("3 : 0   (2,843 : 0,394)", "2", "1,2", "67", "40")},
+        SeasonCase{"CommaSeparator", kRowA, kRowB, ",", test::kSeasonReportABComma},
         SeasonCase{"MultiByteSeparator", kRowA, kRowB, "\xD9\xAB",
                    ForecastReportLines("3 : 0   (2\xD9\xAB"
                                        "843 : 0\xD9\xAB"
@@ -171,9 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
 // 0.322 x 1.18 by the last five games.
 TEST(ForecastsWithOpinion, AwayStrongerRaisesTheAwayEstimateByEachForecastsFactor) {
     EXPECT_EQ(SeasonForecast(SeasonEdits(kRowA, kRowB), Opinion::AwayStronger, "."),
-              ForecastReportLines("3 : 0   (2.843 : 0.457)", "2", "1.2", "67", "40"));
+              test::kSeasonReportAwayStronger);
     EXPECT_EQ(LastFiveForecast(LastFiveEdits(kHomeGrid, kAwayGrid), Opinion::AwayStronger, "."),
-              ForecastReportLines("2 : 0   (2.302 : 0.380)", "1.6", "0.8", "53", "27"));
+              test::kLastFiveReportAwayStronger);
+    EXPECT_EQ(LastFiveForecast(LastFiveEdits(kHomeGrid, kAwayGrid), Opinion::AwayStronger, ","),
+              test::kLastFiveReportAwayStrongerComma);
 }
 
 struct OpinionCase {

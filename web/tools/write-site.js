@@ -1,13 +1,15 @@
 'use strict';
 // Writes the site: index.html with every control, text, accessible name and
-// the Tab order taken from the window's layout table, layout.css with the
-// window's positions, the page's own files, the engine, the icons, the web
-// app manifest and the service worker with the list of what it keeps.
+// the Tab order taken from the window's form, layout.css with the window's
+// positions, the page's own files, the engine, the icons, the web app
+// manifest and the service worker with the list of what it keeps.
 //
-//   node write-site.js --layout layout.json --page DIR --engine DIR --icons DIR --out DIR
+//   node write-site.js --form uMain.ui --page DIR --engine DIR --icons DIR --out DIR
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
+
+const { readForm } = require('./designer-form.js');
 
 function parseArguments(argv) {
     const options = {};
@@ -15,7 +17,7 @@ function parseArguments(argv) {
         if (!argv[i].startsWith('--') || i + 1 >= argv.length) throw new Error(`bad argument ${argv[i]}`);
         options[argv[i].slice(2)] = argv[i + 1];
     }
-    for (const name of ['layout', 'page', 'engine', 'icons', 'out']) {
+    for (const name of ['form', 'page', 'engine', 'icons', 'out']) {
         if (!options[name]) throw new Error(`--${name} is missing`);
     }
     return options;
@@ -116,7 +118,7 @@ function windowHtml(layout) {
 // Each control where the window has it; labels size themselves.
 function layoutCss(layout) {
     const lines = [
-        '/* Written from the window\'s layout table: the wide arrangement. */',
+        '/* Written from the window\'s form: the wide arrangement. */',
         '@media (min-width: 760px) {',
         `  .window { width: ${layout.clientWidth}px; height: ${layout.clientHeight}px; }`,
     ];
@@ -188,7 +190,7 @@ function serviceWorker(template, files, out) {
 
 function main() {
     const options = parseArguments(process.argv.slice(2));
-    const layout = JSON.parse(fs.readFileSync(options.layout, 'utf8'));
+    const layout = readForm(fs.readFileSync(options.form, 'utf8'));
     const out = options.out;
     fs.rmSync(out, { recursive: true, force: true });
     fs.mkdirSync(path.join(out, 'icons'), { recursive: true });

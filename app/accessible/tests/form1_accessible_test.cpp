@@ -36,21 +36,25 @@ TEST_F(Form1AccessibleTest, AssistiveTechnologyHearsWhatEachControlHolds) {
     // Each name starts with the words the user sees on or next to the control.
     const Expected cases[] = {
         {form.get(), QAccessible::Window, "Skorvik: Прогнозирование футбольных матчей"},
-        {form->Edit1, QAccessible::EditableText, "Хозяева, Игры"},
-        {form->Edit4, QAccessible::EditableText, "Гости, В: победы"},
-        {form->Edit12, QAccessible::EditableText, "Гости, Пр/м: пропущенные мячи"},
-        {form->Edit25, QAccessible::EditableText, "Хозяева, игра 3: свои голы"},
-        {form->Edit26, QAccessible::EditableText, "Хозяева, игра 3: голы соперника"},
-        {form->Edit40, QAccessible::EditableText, "Гости, игра 5: голы соперника"},
-        {form->Memo2, QAccessible::EditableText, "Результат по общей статистике"},
-        {form->Memo3, QAccessible::EditableText, "Результат за последние 5 матчей"},
-        {form->Button1, QAccessible::Button, "Вычислить прогноз"},
-        {form->RadioGroup1->Button(0), QAccessible::RadioButton, "Хозяева сильнее"},
-        {form->RadioGroup1->Button(1), QAccessible::RadioButton, "Гости сильнее"},
-        {form->RadioGroup1->Button(2), QAccessible::RadioButton, "Равенство сил"},
-        {form->vekCheckBox1, QAccessible::CheckBox, "Личное мнение"},
-        {form->Bevel2, QAccessible::Separator, ""},
-        {form->Bevel4, QAccessible::Separator, ""},
+        {Find<TEdit>(*form, "Edit1"), QAccessible::EditableText, "Хозяева, Игры"},
+        {Find<TEdit>(*form, "Edit4"), QAccessible::EditableText, "Гости, В: победы"},
+        {Find<TEdit>(*form, "Edit12"), QAccessible::EditableText, "Гости, Пр/м: пропущенные мячи"},
+        {Find<TEdit>(*form, "Edit25"), QAccessible::EditableText, "Хозяева, игра 3: свои голы"},
+        {Find<TEdit>(*form, "Edit26"), QAccessible::EditableText,
+         "Хозяева, игра 3: голы соперника"},
+        {Find<TEdit>(*form, "Edit40"), QAccessible::EditableText, "Гости, игра 5: голы соперника"},
+        {Find<TMemo>(*form, "Memo2"), QAccessible::EditableText, "Результат по общей статистике"},
+        {Find<TMemo>(*form, "Memo3"), QAccessible::EditableText, "Результат за последние 5 матчей"},
+        {Find<TButton>(*form, "Button1"), QAccessible::Button, "Вычислить прогноз"},
+        {Find<TRadioGroup>(*form, "RadioGroup1")->Button(0), QAccessible::RadioButton,
+         "Хозяева сильнее"},
+        {Find<TRadioGroup>(*form, "RadioGroup1")->Button(1), QAccessible::RadioButton,
+         "Гости сильнее"},
+        {Find<TRadioGroup>(*form, "RadioGroup1")->Button(2), QAccessible::RadioButton,
+         "Равенство сил"},
+        {Find<TvekCheckBox>(*form, "vekCheckBox1"), QAccessible::CheckBox, "Личное мнение"},
+        {Find<TBevel>(*form, "Bevel2"), QAccessible::Separator, ""},
+        {Find<TBevel>(*form, "Bevel4"), QAccessible::Separator, ""},
     };
     for (const Expected& c : cases) {
         QAccessibleInterface* iface = Accessible(c.control);
@@ -66,20 +70,20 @@ TEST_F(Form1AccessibleTest, AssistiveTechnologyHearsWhatEachControlHolds) {
     EXPECT_FALSE(names.contains(QString()));
 
     // The panes are read-only text, and say so.
-    EXPECT_TRUE(Accessible(form->Memo2)->state().readOnly);
-    EXPECT_FALSE(Accessible(form->Memo2)->state().editable);
+    EXPECT_TRUE(Accessible(Find<TMemo>(*form, "Memo2"))->state().readOnly);
+    EXPECT_FALSE(Accessible(Find<TMemo>(*form, "Memo2"))->state().editable);
 
-    QAccessibleInterface* opinion = Accessible(form->vekCheckBox1);
+    QAccessibleInterface* opinion = Accessible(Find<TvekCheckBox>(*form, "vekCheckBox1"));
     EXPECT_FALSE(opinion->state().checked);
-    QTest::mouseClick(form->vekCheckBox1, Qt::LeftButton);
+    QTest::mouseClick(Find<TvekCheckBox>(*form, "vekCheckBox1"), Qt::LeftButton);
     EXPECT_TRUE(opinion->state().checked);
-    EXPECT_TRUE(Accessible(form->RadioGroup1->Button(0))->state().checked);
+    EXPECT_TRUE(Accessible(Find<TRadioGroup>(*form, "RadioGroup1")->Button(0))->state().checked);
 }
 
 // A pane is read as text of its own: no viewport or scroll bars beneath it,
 // its report readable whole and by line, its selection the user's.
 TEST_F(Form1AccessibleTest, AssistiveTechnologyReadsAPaneAsText) {
-    QAccessibleInterface* pane = Accessible(form->Memo2);
+    QAccessibleInterface* pane = Accessible(Find<TMemo>(*form, "Memo2"));
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->childCount(), 0);
     EXPECT_TRUE(pane->state().multiLine);
@@ -87,8 +91,8 @@ TEST_F(Form1AccessibleTest, AssistiveTechnologyReadsAPaneAsText) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->characterCount(), 0);
 
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    const QString report = form->Memo2->toPlainText();
+    QTest::mouseClick(Find<TButton>(*form, "Button1"), Qt::LeftButton);
+    const QString report = Find<TMemo>(*form, "Memo2")->toPlainText();
     ASSERT_TRUE(report.startsWith(kErrorReport.front()));
     EXPECT_EQ(text->characterCount(), report.size());
     EXPECT_EQ(text->text(0, text->characterCount()), report);
@@ -125,10 +129,10 @@ TEST_F(Form1AccessibleTest, AssistiveTechnologyReadsAPaneAsText) {
     EXPECT_EQ(text->offsetAtPoint({third.left() + 1, third.center().y()}), 2);
 
     text->setSelection(0, 0, 2);
-    EXPECT_EQ(form->Memo2->textCursor().selectedText(), "Не");
+    EXPECT_EQ(Find<TMemo>(*form, "Memo2")->textCursor().selectedText(), "Не");
     EXPECT_EQ(text->selectionCount(), 1);
     text->removeSelection(0);
-    EXPECT_FALSE(form->Memo2->textCursor().hasSelection());
+    EXPECT_FALSE(Find<TMemo>(*form, "Memo2")->textCursor().hasSelection());
 }
 
 // A field is read as text of its own: its whole value is one run of text
@@ -140,9 +144,9 @@ TEST_F(Form1AccessibleTest, AssistiveTechnologyReadsAFieldWhole) {
     QTest::keyClick(window, Qt::Key_Tab);
     Type(window, "7");
     QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(Focused(), form->Edit1);
+    ASSERT_EQ(Focused(), Find<TEdit>(*form, "Edit1"));
 
-    QAccessibleInterface* field = Accessible(form->Edit1);
+    QAccessibleInterface* field = Accessible(Find<TEdit>(*form, "Edit1"));
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->state().editable);
     EXPECT_FALSE(field->state().multiLine);
@@ -175,25 +179,25 @@ TEST_F(Form1AccessibleTest, AssistiveTechnologyReadsAFieldWhole) {
     QAccessibleEditableTextInterface* editable = field->editableTextInterface();
     ASSERT_NE(editable, nullptr);
     editable->insertText(2, "5");
-    EXPECT_EQ(form->Edit1->text(), "105");
+    EXPECT_EQ(Find<TEdit>(*form, "Edit1")->text(), "105");
     editable->replaceText(0, 1, "2");
-    EXPECT_EQ(form->Edit1->text(), "205");
+    EXPECT_EQ(Find<TEdit>(*form, "Edit1")->text(), "205");
     editable->deleteText(1, 3);
-    EXPECT_EQ(form->Edit1->text(), "2");
-    EXPECT_EQ(Accessible(form->Edit2)->text(QAccessible::Value), "7");
+    EXPECT_EQ(Find<TEdit>(*form, "Edit1")->text(), "2");
+    EXPECT_EQ(Accessible(Find<TEdit>(*form, "Edit2"))->text(QAccessible::Value), "7");
 }
 
 // The group is the container its items are read in, named with its caption.
 // An item labelled by the group as well would be announced with the caption
 // again on every arrow.
 TEST_F(Form1AccessibleTest, TheGroupHoldsItsItemsWithoutLabellingThem) {
-    QAccessibleInterface* group = Accessible(form->RadioGroup1);
+    QAccessibleInterface* group = Accessible(Find<TRadioGroup>(*form, "RadioGroup1"));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->text(QAccessible::Name), "Кто сильнее");
     EXPECT_TRUE(group->relations(QAccessible::Labelled).isEmpty());
     ASSERT_EQ(group->childCount(), 3);
     for (int i = 0; i < 3; ++i) {
-        QAccessibleInterface* item = Accessible(form->RadioGroup1->Button(i));
+        QAccessibleInterface* item = Accessible(Find<TRadioGroup>(*form, "RadioGroup1")->Button(i));
         EXPECT_EQ(group->child(i), item);
         EXPECT_EQ(item->parent(), group);
         EXPECT_TRUE(item->relations(QAccessible::Label).isEmpty())
@@ -219,13 +223,13 @@ TEST_F(Form1AccessibleTest, ANoticeTellsTheResultWhereTheUserIs) {
         Type(window, value);
         QTest::keyClick(window, Qt::Key_Tab);
     }
-    ASSERT_EQ(Focused(), form->Button1);
+    ASSERT_EQ(Focused(), Find<TButton>(*form, "Button1"));
     const QList<QWidget*> widgets = form->findChildren<QWidget*>();
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_EQ(announced->text(QAccessible::Name),
-              "Результат по общей статистике: 3 : 0   (2.843 : 0.394)\n"
-              "Результат за последние 5 матчей: Не все поля корректно заполнены!");
-    EXPECT_EQ(Focused(), form->Button1);
+              "Результат по общей статистике: " + FirstLine(test::kSeasonReportAB) +
+                  "\nРезультат за последние 5 матчей: " + FirstLine(test::kErrorReport));
+    EXPECT_EQ(Focused(), Find<TButton>(*form, "Button1"));
     EXPECT_EQ(form->findChildren<QWidget*>(), widgets);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 1);
 }

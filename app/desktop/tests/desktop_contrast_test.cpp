@@ -92,10 +92,11 @@ TEST_F(DesktopContrast, ReportsCaretSelectionAndEveryOtherTextRead) {
         for (const QChar c : value) QTest::keyClick(form->windowHandle(), c.toLatin1());
         Key(Qt::Key_Tab);
     }
-    ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+    ASSERT_EQ(QApplication::focusWidget(), Find<TButton>(*form, "Button1"));
     Key(Qt::Key_Space);
-    ASSERT_EQ(form->Memo2->toPlainText().split('\n').size(), 6) << "the season report";
-    ASSERT_EQ(form->Memo3->toPlainText().split('\n').first(), kErrorReport.front());
+    ASSERT_EQ(Find<TMemo>(*form, "Memo2")->toPlainText().split('\n').size(), 6)
+        << "the season report";
+    ASSERT_EQ(Find<TMemo>(*form, "Memo3")->toPlainText().split('\n').first(), kErrorReport.front());
 
     const QImage shot = Screenshot();
     const Measured window = Measure(shot, form->frameGeometry());
@@ -106,41 +107,49 @@ TEST_F(DesktopContrast, ReportsCaretSelectionAndEveryOtherTextRead) {
     ASSERT_EQ(dark ? "dark" : "light", std::string(desktop))
         << "the window's background is " << window.background.name().toStdString();
 
-    const Measured season =
-        Measure(shot, Global(form->Memo2->viewport(), form->Memo2->viewport()->rect()));
+    const Measured season = Measure(shot, Global(Find<TMemo>(*form, "Memo2")->viewport(),
+                                                 Find<TMemo>(*form, "Memo2")->viewport()->rect()));
     EXPECT_EQ(season.background, QColor(214, 233, 214)) << "the panes stay pale green";
     Expect("season report (Memo2)", season);
     Expect("error report (Memo3)",
-           Measure(shot, Global(form->Memo3->viewport(), form->Memo3->viewport()->rect())));
-    Expect("heading (Label31)", Measure(shot, Global(form->Label31, form->Label31->rect())));
-    Expect("version text (Label14)", Measure(shot, Global(form->Label14, form->Label14->rect())));
+           Measure(shot, Global(Find<TMemo>(*form, "Memo3")->viewport(),
+                                Find<TMemo>(*form, "Memo3")->viewport()->rect())));
+    Expect("heading (Label31)", Measure(shot, Global(Find<QLabel>(*form, "Label31"),
+                                                     Find<QLabel>(*form, "Label31")->rect())));
+    Expect("version text (Label14)", Measure(shot, Global(Find<QLabel>(*form, "Label14"),
+                                                          Find<QLabel>(*form, "Label14")->rect())));
     Expect("field (Edit1)",
-           Measure(shot, Global(form->Edit1, form->Edit1->rect().adjusted(4, 4, -4, -4))));
+           Measure(shot, Global(Find<TEdit>(*form, "Edit1"),
+                                Find<TEdit>(*form, "Edit1")->rect().adjusted(4, 4, -4, -4))));
     Expect("button (Button1)",
-           Measure(shot, Global(form->Button1, form->Button1->rect().adjusted(8, 6, -8, -6))));
-    QWidget* box = form->vekCheckBox1;
+           Measure(shot, Global(Find<TButton>(*form, "Button1"),
+                                Find<TButton>(*form, "Button1")->rect().adjusted(8, 6, -8, -6))));
+    QWidget* box = Find<TvekCheckBox>(*form, "vekCheckBox1");
     Expect("switch caption (vekCheckBox1)",
            Measure(shot, Global(box, QRect(22, 0, box->width() - 22, box->height()))));
 
     // The caret on the report's empty second line, where nothing else is.
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->Memo2->geometry().center());
-    ASSERT_EQ(QApplication::focusWidget(), form->Memo2);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                      Find<TMemo>(*form, "Memo2")->geometry().center());
+    ASSERT_EQ(QApplication::focusWidget(), Find<TMemo>(*form, "Memo2"));
     Key(Qt::Key_Home, Qt::ControlModifier);
     Key(Qt::Key_Down);
-    const QRect caret = Global(form->Memo2->viewport(), form->Memo2->cursorRect());
+    const QRect caret =
+        Global(Find<TMemo>(*form, "Memo2")->viewport(), Find<TMemo>(*form, "Memo2")->cursorRect());
     const Measured atCaret = Measure(Screenshot(), caret.adjusted(-2, 0, 2, 0));
     Expect("caret (Memo2)", atCaret);
 
     // The report's first line selected from the keyboard.
     Key(Qt::Key_Home, Qt::ControlModifier);
-    const QRect start = form->Memo2->cursorRect();
+    const QRect start = Find<TMemo>(*form, "Memo2")->cursorRect();
     Key(Qt::Key_End, Qt::ShiftModifier);
-    ASSERT_EQ(form->Memo2->textCursor().selectedText(), form->Memo2->toPlainText().split('\n')[0]);
-    const QRect end = form->Memo2->cursorRect();
+    ASSERT_EQ(Find<TMemo>(*form, "Memo2")->textCursor().selectedText(),
+              Find<TMemo>(*form, "Memo2")->toPlainText().split('\n')[0]);
+    const QRect end = Find<TMemo>(*form, "Memo2")->cursorRect();
     const QRect selected(start.left() + 1, start.top(), end.left() - start.left() - 1,
                          start.height());
     Expect("selected text (Memo2)",
-           Measure(Screenshot(), Global(form->Memo2->viewport(), selected)));
+           Measure(Screenshot(), Global(Find<TMemo>(*form, "Memo2")->viewport(), selected)));
 }
 
 }  // namespace

@@ -62,9 +62,10 @@ TEST_F(OwnWindowFrameTest, IsTheWindowAndItsBarAndAnnouncesJustThatSize) {
     EXPECT_FALSE(form->isWindow());
     EXPECT_TRUE(form->isVisible());
     // The controls keep their places in the client area.
-    EXPECT_EQ(form->Edit1->pos(), QPoint(72, 56));
-    EXPECT_EQ(form->Button1->geometry(), QRect(480, 312, 145, 25));
-    EXPECT_EQ(form->Edit1->mapTo(frame.get(), QPoint()), QPoint(72, 56 + barHeight));
+    EXPECT_EQ(Find<TEdit>(*form, "Edit1")->pos(), QPoint(72, 56));
+    EXPECT_EQ(Find<TButton>(*form, "Button1")->geometry(), QRect(480, 312, 145, 25));
+    EXPECT_EQ(Find<TEdit>(*form, "Edit1")->mapTo(frame.get(), QPoint()),
+              QPoint(72, 56 + barHeight));
 }
 
 TEST_F(OwnWindowFrameTest, TheBarShowsTheWindowsTitleAsItChanges) {
@@ -113,7 +114,8 @@ TEST_F(OwnWindowFrameTest, ADragOnTheBarMovesTheWindowAndOnTheClientDoesNot) {
 }
 
 TEST_F(OwnWindowFrameTest, TabWalksTheWindowsOwnOrderAndNeverTheBar) {
-    ASSERT_EQ(QApplication::focusWidget(), form->Edit1) << "the focus where the window put it";
+    ASSERT_EQ(QApplication::focusWidget(), Find<TEdit>(*form, "Edit1"))
+        << "the focus where the window put it";
     const QStringList expected = {"Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",        "Edit7",
                                   "Edit8",  "Edit9",  "Edit10", "Edit11", "Edit12",       "Button1",
                                   "Edit21", "Edit22", "Edit23", "Edit24", "Edit25",       "Edit26",
@@ -140,7 +142,7 @@ TEST_F(OwnWindowFrameTest, TheCloseButtonIsNamedButNeverFocused) {
                       InWindow(closeButton, closeButton->rect().center()));
     QTest::mouseRelease(Window(), Qt::LeftButton, {}, InWindow(title, QPoint(20, 5)));
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+    EXPECT_EQ(QApplication::focusWidget(), Find<TEdit>(*form, "Edit1"));
 }
 
 struct DesktopCase {

@@ -41,14 +41,15 @@ protected:
 TEST_F(ToolkitTranslationsTest, TheFieldsMenuIsRussian) {
     ASSERT_EQ(QLocale::system().language(), QLocale::Russian)
         << "the test expects a Russian locale";
-    EXPECT_EQ(ContextMenuOf(form->Edit1),
+    EXPECT_EQ(ContextMenuOf(Find<TEdit>(*form, "Edit1")),
               QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
                            "В&ставить", "Удалить", "Выделить всё"}));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closed the menu";
 }
 
 TEST_F(ToolkitTranslationsTest, ThePanesMenuIsRussian) {
-    EXPECT_EQ(ContextMenuOf(form->Memo2), QStringList({"&Копировать", "Выделить всё"}));
+    EXPECT_EQ(ContextMenuOf(Find<TMemo>(*form, "Memo2")),
+              QStringList({"&Копировать", "Выделить всё"}));
 }
 
 // The frame the program draws where a Wayland compositor draws none names

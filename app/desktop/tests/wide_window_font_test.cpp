@@ -19,14 +19,14 @@ using WideWindowFontTest = Form1Test;
 TEST_F(WideWindowFontTest, TheSwitchFitsItsWholeCaption) {
     ASSERT_EQ(QFontInfo(form->font()).family(), "MS Sans Serif")
         << "the test's font configuration serves a face under the window font's name";
-    skorvik::TvekCheckBox& box = *form->vekCheckBox1;
+    skorvik::TvekCheckBox& box = *Find<TvekCheckBox>(*form, "vekCheckBox1");
     const QFontMetrics metrics(box.font());
     const int caption = metrics.horizontalAdvance(box.Caption());
     ASSERT_GT(caption, 78) << "wider than the stored 100 pixels leave room for";
 
     EXPECT_EQ(box.size(), QSize(caption + 22, std::max(18, metrics.height() + 2)));
     EXPECT_EQ(box.pos(), QPoint(16, 371));
-    EXPECT_FALSE(box.geometry().intersects(form->RadioGroup1->geometry()));
+    EXPECT_FALSE(box.geometry().intersects(Find<TRadioGroup>(*form, "RadioGroup1")->geometry()));
 
     // The caption's last letter is painted, not cut at the stored width:
     // ink reaches past where a 100-pixel box would have cut it.

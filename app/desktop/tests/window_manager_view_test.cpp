@@ -127,11 +127,12 @@ TEST(ContextMenuKeys, ShiftF10OpensWhatTheMenuKeyOpensInAFieldAndAPane) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 15000));
     QTest::keyClick(form.windowHandle(), '7');
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.Button1->geometry().center());
-    ASSERT_FALSE(form.Memo2->toPlainText().isEmpty());
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                      Find<TButton>(form, "Button1")->geometry().center());
+    ASSERT_FALSE(Find<TMemo>(form, "Memo2")->toPlainText().isEmpty());
 
-    for (QWidget* control :
-         {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.Memo2)}) {
+    for (QWidget* control : {static_cast<QWidget*>(Find<TEdit>(form, "Edit1")),
+                             static_cast<QWidget*>(Find<TMemo>(form, "Memo2"))}) {
         SCOPED_TRACE(control->objectName().toStdString());
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, control->geometry().center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control; }));

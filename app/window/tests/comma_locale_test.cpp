@@ -16,12 +16,11 @@ TEST_F(CommaLocaleTest, ReportsWriteTheLocalesDecimalComma) {
     for (const QString& text : kSeasonInTabOrder) TypeAndTab(text);
     Press(Qt::Key_Tab);
     for (const QString& text : kLastFiveInTabOrder) TypeAndTab(text);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(Find<TButton>(*form, "Button1"), Qt::LeftButton);
 
-    EXPECT_EQ(Lines(form->Memo2), ToQStringList(test::ForecastReportLines("3 : 0   (2,843 : 0,394)",
-                                                                          "2", "1,2", "67", "40")));
-    EXPECT_EQ(Lines(form->Memo3).value(0), "2 : 0   (2,302 : 0,322)");
-    EXPECT_EQ(Lines(form->Memo3).value(3), ReportLine(test::kAwayLabel, "0,8"));
+    EXPECT_EQ(Lines(Find<TMemo>(*form, "Memo2")), ToQStringList(test::kSeasonReportABComma));
+    EXPECT_EQ(Lines(Find<TMemo>(*form, "Memo3")).value(0), FirstLine(test::kLastFiveReportComma));
+    EXPECT_EQ(Lines(Find<TMemo>(*form, "Memo3")).value(3), ReportLine(test::kAwayLabel, "0,8"));
 }
 
 }  // namespace

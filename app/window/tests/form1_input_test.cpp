@@ -37,7 +37,9 @@ protected:
         for (const char* c = text; *c != 0; ++c) QTest::keyClick(Window(), *c);
     }
 
-    QRadioButton* Item(int index) const { return form->RadioGroup1->Button(index); }
+    QRadioButton* Item(int index) const {
+        return Find<TRadioGroup>(*form, "RadioGroup1")->Button(index);
+    }
 };
 
 // What happened around each OnClick of the switch.
@@ -82,24 +84,28 @@ TEST_F(Form1InputTest, OnlyAClickMovesTheFocusToTheSwitchAndOnlyAfterOnClick) {
         SCOPED_TRACE(c.what);
         form.reset();
         Open();
-        ASSERT_EQ(Focused(), form->Edit1);
+        ASSERT_EQ(Focused(), Find<TEdit>(*form, "Edit1"));
         SwitchLog log;
-        QObject::connect(form->vekCheckBox1, &skorvik::TvekCheckBox::OnClick, form.get(), [&] {
-            log.checkedSeen.push_back(form->vekCheckBox1->Checked());
-            log.focusSeen.push_back(Focused());
-        });
+        QObject::connect(
+            Find<TvekCheckBox>(*form, "vekCheckBox1"), &skorvik::TvekCheckBox::OnClick, form.get(),
+            [&] {
+                log.checkedSeen.push_back(Find<TvekCheckBox>(*form, "vekCheckBox1")->Checked());
+                log.focusSeen.push_back(Focused());
+            });
 
         // Below the switch, left of the group: plain window.
-        c.act(Window(), Centre(form->vekCheckBox1), QPoint(20, 430));
+        c.act(Window(), Centre(Find<TvekCheckBox>(*form, "vekCheckBox1")), QPoint(20, 430));
 
         EXPECT_EQ(log.checkedSeen.size(), static_cast<std::size_t>(c.clicks));
-        EXPECT_EQ(form->vekCheckBox1->Checked(), c.clicks % 2 == 1);
+        EXPECT_EQ(Find<TvekCheckBox>(*form, "vekCheckBox1")->Checked(), c.clicks % 2 == 1);
         if (c.clicks > 0) {
             EXPECT_TRUE(log.checkedSeen[0]) << "OnClick sees the new state";
-            EXPECT_EQ(log.focusSeen[0], form->Edit1) << "OnClick still sees the previous focus";
+            EXPECT_EQ(log.focusSeen[0], Find<TEdit>(*form, "Edit1"))
+                << "OnClick still sees the previous focus";
         }
-        EXPECT_EQ(Focused(), c.switchFocusedAfter ? static_cast<QWidget*>(form->vekCheckBox1)
-                                                  : static_cast<QWidget*>(form->Edit1));
+        EXPECT_EQ(Focused(), c.switchFocusedAfter
+                                 ? static_cast<QWidget*>(Find<TvekCheckBox>(*form, "vekCheckBox1"))
+                                 : static_cast<QWidget*>(Find<TEdit>(*form, "Edit1")));
         if (c.clicks == 2) {
             EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true, false}));
         }
@@ -108,18 +114,20 @@ TEST_F(Form1InputTest, OnlyAClickMovesTheFocusToTheSwitchAndOnlyAfterOnClick) {
 
 TEST_F(Form1InputTest, TabStillReachesTheSwitchAndItsSpaceClicksOnRelease) {
     SwitchLog log;
-    QObject::connect(form->vekCheckBox1, &skorvik::TvekCheckBox::OnClick, form.get(), [&] {
-        log.checkedSeen.push_back(form->vekCheckBox1->Checked());
-        log.focusSeen.push_back(Focused());
-    });
+    QObject::connect(
+        Find<TvekCheckBox>(*form, "vekCheckBox1"), &skorvik::TvekCheckBox::OnClick, form.get(),
+        [&] {
+            log.checkedSeen.push_back(Find<TvekCheckBox>(*form, "vekCheckBox1")->Checked());
+            log.focusSeen.push_back(Focused());
+        });
     Key(Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(Focused(), form->vekCheckBox1);
+    ASSERT_EQ(Focused(), Find<TvekCheckBox>(*form, "vekCheckBox1"));
     QTest::keyPress(Window(), Qt::Key_Space);
     EXPECT_TRUE(log.checkedSeen.empty()) << "the press alone does nothing";
     QTest::keyRelease(Window(), Qt::Key_Space);
     EXPECT_EQ(log.checkedSeen, (std::vector<bool>{true}));
-    EXPECT_EQ(log.focusSeen, (std::vector<QWidget*>{form->vekCheckBox1}));
-    EXPECT_TRUE(form->RadioGroup1->isEnabled());
+    EXPECT_EQ(log.focusSeen, (std::vector<QWidget*>{Find<TvekCheckBox>(*form, "vekCheckBox1")}));
+    EXPECT_TRUE(Find<TRadioGroup>(*form, "RadioGroup1")->isEnabled());
 }
 
 struct PasteCase {
@@ -144,28 +152,28 @@ TEST_F(Form1InputTest, CtrlVKeepsWhatComesBeforeTheFirstLineBreak) {
     };
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.what);
-        form->Edit1->clear();
+        Find<TEdit>(*form, "Edit1")->clear();
         Type(c.typedBefore);
         for (int i = 0; i < c.caretLeft; ++i) Key(Qt::Key_Left);
         QGuiApplication::clipboard()->setText(c.clipboard);
         Key(Qt::Key_V, Qt::ControlModifier);
-        ASSERT_EQ(Focused(), form->Edit1);
-        EXPECT_EQ(form->Edit1->text(), c.fieldAfter);
+        ASSERT_EQ(Focused(), Find<TEdit>(*form, "Edit1"));
+        EXPECT_EQ(Find<TEdit>(*form, "Edit1")->text(), c.fieldAfter);
     }
 
     // The paste is one step to undo of its own, as with any paste.
-    form->Edit1->clear();
+    Find<TEdit>(*form, "Edit1")->clear();
     Type("4");
     QGuiApplication::clipboard()->setText("10\n");
     Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(form->Edit1->text(), "410");
+    EXPECT_EQ(Find<TEdit>(*form, "Edit1")->text(), "410");
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form->Edit1->text(), "4");
+    EXPECT_EQ(Find<TEdit>(*form, "Edit1")->text(), "4");
 }
 
 TEST_F(Form1InputTest, ASpreadsheetCellPastedFromTheContextMenuReadsAsItsNumber) {
     QGuiApplication::clipboard()->setText("10\r\n");
-    QTest::mouseClick(Window(), Qt::RightButton, {}, Centre(form->Edit1));
+    QTest::mouseClick(Window(), Qt::RightButton, {}, Centre(Find<TEdit>(*form, "Edit1")));
     QMenu* menu = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -179,17 +187,17 @@ TEST_F(Form1InputTest, ASpreadsheetCellPastedFromTheContextMenuReadsAsItsNumber)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
                       menu->actionGeometry(paste).center());
-    EXPECT_EQ(form->Edit1->text(), "10");
+    EXPECT_EQ(Find<TEdit>(*form, "Edit1")->text(), "10");
 
     // With all 32 fields filled this way the forecast reads the numbers.
     for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
-        if (edit == form->Edit1) continue;
+        if (edit == Find<TEdit>(*form, "Edit1")) continue;
         edit->setFocus(Qt::TabFocusReason);
         Key(Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(edit->text(), "10") << edit->objectName().toStdString();
     }
-    QTest::mouseClick(Window(), Qt::LeftButton, {}, Centre(form->Button1));
-    for (const QPlainTextEdit* pane : {form->Memo2, form->Memo3}) {
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, Centre(Find<TButton>(*form, "Button1")));
+    for (const QPlainTextEdit* pane : {Find<TMemo>(*form, "Memo2"), Find<TMemo>(*form, "Memo3")}) {
         EXPECT_EQ(Lines(pane).size(), 6) << "the forecast report, not the error report";
         EXPECT_NE(Lines(pane).value(0), kErrorReport.front());
     }
@@ -200,22 +208,23 @@ TEST_F(Form1InputTest, ADroppedTextKeepsItsFirstLine) {
     // arrives as the toolkit delivers it to the field.
     QMimeData data;
     data.setText("12\r\n15\r\n");
-    const QPointF at = form->Edit2->rect().center();
+    const QPointF at = Find<TEdit>(*form, "Edit2")->rect().center();
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->Edit2, &enter);
+    QApplication::sendEvent(Find<TEdit>(*form, "Edit2"), &enter);
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->Edit2, &drop);
+    QApplication::sendEvent(Find<TEdit>(*form, "Edit2"), &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
-    EXPECT_EQ(form->Edit2->text(), "12");
+    EXPECT_EQ(Find<TEdit>(*form, "Edit2")->text(), "12");
 }
 
 TEST_F(Form1InputTest, ArrowKeysWalkTheGroupBothWaysAndWrap) {
-    QTest::mouseClick(Window(), Qt::LeftButton, {}, Centre(form->vekCheckBox1));
-    ASSERT_TRUE(form->RadioGroup1->isEnabled());
+    QTest::mouseClick(Window(), Qt::LeftButton, {},
+                      Centre(Find<TvekCheckBox>(*form, "vekCheckBox1")));
+    ASSERT_TRUE(Find<TRadioGroup>(*form, "RadioGroup1")->isEnabled());
     // Into the group by keyboard, from Edit12.
-    QTest::mouseClick(Window(), Qt::LeftButton, {}, Centre(form->Edit12));
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, Centre(Find<TEdit>(*form, "Edit12")));
     Key(Qt::Key_Tab);
     ASSERT_EQ(Focused(), Item(0));
 
@@ -232,12 +241,12 @@ TEST_F(Form1InputTest, ArrowKeysWalkTheGroupBothWaysAndWrap) {
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << "step " << ++n);
         Key(step.key);
-        EXPECT_EQ(form->RadioGroup1->ItemIndex(), step.index);
+        EXPECT_EQ(Find<TRadioGroup>(*form, "RadioGroup1")->ItemIndex(), step.index);
         EXPECT_EQ(Focused(), Item(step.index)) << "the focus moves with the choice";
     }
     // The chosen item is the group's one tab stop.
     Key(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), form->Button1);
+    EXPECT_EQ(Focused(), Find<TButton>(*form, "Button1"));
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Focused(), Item(1));
 }

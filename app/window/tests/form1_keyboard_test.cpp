@@ -34,14 +34,24 @@ class Form1KeyboardTest : public Form1Test {
 protected:
     // The focusable controls in tab order while the group takes no focus.
     std::vector<QWidget*> OrderWithoutGroup() const {
-        return {form->Edit1,       form->Edit2,  form->Edit3,   form->Edit4,  form->Edit5,
-                form->Edit6,       form->Edit7,  form->Edit8,   form->Edit9,  form->Edit10,
-                form->Edit11,      form->Edit12, form->Button1, form->Edit21, form->Edit22,
-                form->Edit23,      form->Edit24, form->Edit25,  form->Edit26, form->Edit27,
-                form->Edit28,      form->Edit29, form->Edit30,  form->Edit31, form->Edit32,
-                form->Edit33,      form->Edit34, form->Edit35,  form->Edit36, form->Edit37,
-                form->Edit38,      form->Edit39, form->Edit40,  form->Memo2,  form->Memo3,
-                form->vekCheckBox1};
+        return {Find<TEdit>(*form, "Edit1"),     Find<TEdit>(*form, "Edit2"),
+                Find<TEdit>(*form, "Edit3"),     Find<TEdit>(*form, "Edit4"),
+                Find<TEdit>(*form, "Edit5"),     Find<TEdit>(*form, "Edit6"),
+                Find<TEdit>(*form, "Edit7"),     Find<TEdit>(*form, "Edit8"),
+                Find<TEdit>(*form, "Edit9"),     Find<TEdit>(*form, "Edit10"),
+                Find<TEdit>(*form, "Edit11"),    Find<TEdit>(*form, "Edit12"),
+                Find<TButton>(*form, "Button1"), Find<TEdit>(*form, "Edit21"),
+                Find<TEdit>(*form, "Edit22"),    Find<TEdit>(*form, "Edit23"),
+                Find<TEdit>(*form, "Edit24"),    Find<TEdit>(*form, "Edit25"),
+                Find<TEdit>(*form, "Edit26"),    Find<TEdit>(*form, "Edit27"),
+                Find<TEdit>(*form, "Edit28"),    Find<TEdit>(*form, "Edit29"),
+                Find<TEdit>(*form, "Edit30"),    Find<TEdit>(*form, "Edit31"),
+                Find<TEdit>(*form, "Edit32"),    Find<TEdit>(*form, "Edit33"),
+                Find<TEdit>(*form, "Edit34"),    Find<TEdit>(*form, "Edit35"),
+                Find<TEdit>(*form, "Edit36"),    Find<TEdit>(*form, "Edit37"),
+                Find<TEdit>(*form, "Edit38"),    Find<TEdit>(*form, "Edit39"),
+                Find<TEdit>(*form, "Edit40"),    Find<TMemo>(*form, "Memo2"),
+                Find<TMemo>(*form, "Memo3"),     Find<TvekCheckBox>(*form, "vekCheckBox1")};
     }
 
     // Presses Tab (or Shift+Tab) so many times where the focus is and
@@ -55,19 +65,23 @@ protected:
         return visited;
     }
 
-    void ClickSwitch() { QTest::mouseClick(form->vekCheckBox1, Qt::LeftButton); }
-    QRadioButton* Item(int index) const { return form->RadioGroup1->Button(index); }
+    void ClickSwitch() {
+        QTest::mouseClick(Find<TvekCheckBox>(*form, "vekCheckBox1"), Qt::LeftButton);
+    }
+    QRadioButton* Item(int index) const {
+        return Find<TRadioGroup>(*form, "RadioGroup1")->Button(index);
+    }
 };
 
 TEST_F(Form1KeyboardTest, TabWalksTheWholeOrderFromEdit1AndWraps) {
-    ASSERT_EQ(Focused(), form->Edit1);
+    ASSERT_EQ(Focused(), Find<TEdit>(*form, "Edit1"));
     std::vector<QWidget*> expected = OrderWithoutGroup();
     std::rotate(expected.begin(), expected.begin() + 1, expected.end());  // Edit2 .. Edit1
     EXPECT_EQ(Walk(static_cast<int>(expected.size()), false), Describe(expected));
 }
 
 TEST_F(Form1KeyboardTest, ShiftTabFromEdit1GoesToTheSwitchAndWalksBackAround) {
-    ASSERT_EQ(Focused(), form->Edit1);
+    ASSERT_EQ(Focused(), Find<TEdit>(*form, "Edit1"));
     std::vector<QWidget*> expected = OrderWithoutGroup();
     std::reverse(expected.begin(), expected.end());  // vekCheckBox1 .. Edit1
     EXPECT_EQ(Walk(static_cast<int>(expected.size()), true), Describe(expected));
@@ -75,52 +89,53 @@ TEST_F(Form1KeyboardTest, ShiftTabFromEdit1GoesToTheSwitchAndWalksBackAround) {
 
 TEST_F(Form1KeyboardTest, WhileTheSwitchIsOnTheSelectedItemStandsBetweenEdit12AndButton1) {
     ClickSwitch();
-    ASSERT_TRUE(form->vekCheckBox1->Checked());
+    ASSERT_TRUE(Find<TvekCheckBox>(*form, "vekCheckBox1")->Checked());
 
-    form->Edit12->setFocus(Qt::TabFocusReason);
+    Find<TEdit>(*form, "Edit12")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Walk(2, false), QStringList({"item Хозяева", "Button1"}));
     EXPECT_EQ(Walk(2, true), QStringList({"item Хозяева", "Edit12"}));
 
     // Choosing "Гости" moves the one tab stop of the group to it.
     QTest::mouseClick(Item(1), Qt::LeftButton);
-    form->Edit12->setFocus(Qt::TabFocusReason);
+    Find<TEdit>(*form, "Edit12")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Walk(2, false), QStringList({"item Гости", "Button1"}));
 
     // Off again: the group drops out of the order.
     ClickSwitch();
-    form->Edit12->setFocus(Qt::TabFocusReason);
+    Find<TEdit>(*form, "Edit12")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Walk(1, false), QStringList({"Button1"}));
 }
 
 TEST_F(Form1KeyboardTest, TheSwitchEnablesTheGroupAndTheChoiceSurvivesOffAndOn) {
-    EXPECT_FALSE(form->RadioGroup1->isEnabled());
+    EXPECT_FALSE(Find<TRadioGroup>(*form, "RadioGroup1")->isEnabled());
     QTest::mouseClick(Item(2), Qt::LeftButton);
-    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0) << "a disabled group ignores the mouse";
+    EXPECT_EQ(Find<TRadioGroup>(*form, "RadioGroup1")->ItemIndex(), 0)
+        << "a disabled group ignores the mouse";
 
     ClickSwitch();
-    EXPECT_TRUE(form->RadioGroup1->isEnabled());
+    EXPECT_TRUE(Find<TRadioGroup>(*form, "RadioGroup1")->isEnabled());
     QTest::mouseClick(Item(1), Qt::LeftButton);
-    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(Find<TRadioGroup>(*form, "RadioGroup1")->ItemIndex(), 1);
 
     ClickSwitch();
-    EXPECT_FALSE(form->vekCheckBox1->Checked());
-    EXPECT_FALSE(form->RadioGroup1->isEnabled());
+    EXPECT_FALSE(Find<TvekCheckBox>(*form, "vekCheckBox1")->Checked());
+    EXPECT_FALSE(Find<TRadioGroup>(*form, "RadioGroup1")->isEnabled());
     EXPECT_FALSE(Item(1)->isEnabled());
-    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(Find<TRadioGroup>(*form, "RadioGroup1")->ItemIndex(), 1);
 
     ClickSwitch();
-    EXPECT_TRUE(form->RadioGroup1->isEnabled());
-    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+    EXPECT_TRUE(Find<TRadioGroup>(*form, "RadioGroup1")->isEnabled());
+    EXPECT_EQ(Find<TRadioGroup>(*form, "RadioGroup1")->ItemIndex(), 1);
 
     // Within the group the arrow keys move the choice.
     Item(1)->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Down);
-    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(Find<TRadioGroup>(*form, "RadioGroup1")->ItemIndex(), 2);
     EXPECT_EQ(Focused(), Item(2));
 }
 
 TEST_F(Form1KeyboardTest, SetItemIndexSelectsOneItemOrNone) {
-    TRadioGroup& group = *form->RadioGroup1;
+    TRadioGroup& group = *Find<TRadioGroup>(*form, "RadioGroup1");
     group.setEnabled(true);
     for (int index : {2, 0, 1}) {
         group.SetItemIndex(index);
@@ -134,7 +149,7 @@ TEST_F(Form1KeyboardTest, SetItemIndexSelectsOneItemOrNone) {
         EXPECT_EQ(group.ItemIndex(), -1) << none;
     }
     // With nothing selected the group has no tab stop at all.
-    form->Edit12->setFocus(Qt::TabFocusReason);
+    Find<TEdit>(*form, "Edit12")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Walk(1, false), QStringList({"Button1"}));
 }
 
@@ -151,54 +166,56 @@ TEST_F(Form1KeyboardTest, Button1AnswersSpaceAndPlainEnterWhileFocused) {
         {Qt::Key_Return, Qt::ControlModifier, false}, {Qt::Key_Return, Qt::AltModifier, false},
         {Qt::Key_A, Qt::NoModifier, false},
     };
-    QSignalSpy clicks(form->Button1, &QPushButton::clicked);
-    form->Button1->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(Find<TButton>(*form, "Button1"), &QPushButton::clicked);
+    Find<TButton>(*form, "Button1")->setFocus(Qt::TabFocusReason);
     for (const ButtonKey& c : cases) {
         clicks.clear();
-        form->Memo2->clear();
+        Find<TMemo>(*form, "Memo2")->clear();
         Press(c.key, c.modifiers);
         EXPECT_EQ(clicks.count(), c.presses ? 1 : 0)
             << QKeySequence(c.key | c.modifiers).toString().toStdString();
         // A press runs the forecasts: with empty fields, the error report.
-        EXPECT_EQ(form->Memo2->toPlainText().isEmpty(), !c.presses);
+        EXPECT_EQ(Find<TMemo>(*form, "Memo2")->toPlainText().isEmpty(), !c.presses);
     }
 }
 
 TEST_F(Form1KeyboardTest, EnterElsewhereAndTheButtonsLookAndCursors) {
-    EXPECT_FALSE(form->Button1->isDefault());
-    EXPECT_FALSE(form->Button1->autoDefault());
-    for (QWidget* target : {static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->Edit40),
-                            static_cast<QWidget*>(form->vekCheckBox1)}) {
+    EXPECT_FALSE(Find<TButton>(*form, "Button1")->isDefault());
+    EXPECT_FALSE(Find<TButton>(*form, "Button1")->autoDefault());
+    for (QWidget* target : {static_cast<QWidget*>(Find<TEdit>(*form, "Edit1")),
+                            static_cast<QWidget*>(Find<TEdit>(*form, "Edit40")),
+                            static_cast<QWidget*>(Find<TvekCheckBox>(*form, "vekCheckBox1"))}) {
         target->setFocus(Qt::TabFocusReason);
         Press(Qt::Key_Return);
-        EXPECT_TRUE(form->Memo2->toPlainText().isEmpty()) << Describe(target).toStdString();
+        EXPECT_TRUE(Find<TMemo>(*form, "Memo2")->toPlainText().isEmpty())
+            << Describe(target).toStdString();
     }
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_FALSE(form->Memo2->toPlainText().isEmpty());
+    QTest::mouseClick(Find<TButton>(*form, "Button1"), Qt::LeftButton);
+    EXPECT_FALSE(Find<TMemo>(*form, "Memo2")->toPlainText().isEmpty());
 
-    EXPECT_EQ(form->Button1->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(form->vekCheckBox1->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(form->Edit1->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(Find<TButton>(*form, "Button1")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Find<TvekCheckBox>(*form, "vekCheckBox1")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Find<TEdit>(*form, "Edit1")->cursor().shape(), Qt::IBeamCursor);
 }
 
 TEST_F(Form1KeyboardTest, FieldsSelectAllWhenEnteredByKeyboardNotByMouse) {
-    QTest::keyClicks(form->Edit1, "10");
-    QTest::keyClicks(form->Edit2, "12");
-    form->Edit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Find<TEdit>(*form, "Edit1"), "10");
+    QTest::keyClicks(Find<TEdit>(*form, "Edit2"), "12");
+    Find<TEdit>(*form, "Edit1")->setFocus(Qt::TabFocusReason);
 
     Press(Qt::Key_Tab);
-    ASSERT_EQ(Focused(), form->Edit2);
-    EXPECT_EQ(form->Edit2->selectedText(), "12");
+    ASSERT_EQ(Focused(), Find<TEdit>(*form, "Edit2"));
+    EXPECT_EQ(Find<TEdit>(*form, "Edit2")->selectedText(), "12");
     Press(Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(Focused(), form->Edit1);
-    EXPECT_EQ(form->Edit1->selectedText(), "10");
+    ASSERT_EQ(Focused(), Find<TEdit>(*form, "Edit1"));
+    EXPECT_EQ(Find<TEdit>(*form, "Edit1")->selectedText(), "10");
     // Typing replaces the selected text, as the user expects.
     QTest::keyClicks(Focused(), "7");
-    EXPECT_EQ(form->Edit1->text(), "7");
+    EXPECT_EQ(Find<TEdit>(*form, "Edit1")->text(), "7");
 
-    QTest::mouseClick(form->Edit2, Qt::LeftButton, {}, QPoint(30, 10));
-    ASSERT_EQ(Focused(), form->Edit2);
-    EXPECT_EQ(form->Edit2->selectedText(), "");
+    QTest::mouseClick(Find<TEdit>(*form, "Edit2"), Qt::LeftButton, {}, QPoint(30, 10));
+    ASSERT_EQ(Focused(), Find<TEdit>(*form, "Edit2"));
+    EXPECT_EQ(Find<TEdit>(*form, "Edit2")->selectedText(), "");
 }
 
 // The menu that is open, or none once `timeoutMs` has passed.
@@ -235,11 +252,12 @@ void Close(QMenu* menu) {
 TEST_F(Form1KeyboardTest, ShiftF10OpensTheContextMenuAtTheCaretInFieldsAndPanes) {
     QTest::keyClick(form->windowHandle(), '1');
     QTest::keyClick(form->windowHandle(), '8');
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->Button1->geometry().center());
-    ASSERT_FALSE(form->Memo2->toPlainText().isEmpty());
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                      Find<TButton>(*form, "Button1")->geometry().center());
+    ASSERT_FALSE(Find<TMemo>(*form, "Memo2")->toPlainText().isEmpty());
 
-    for (QWidget* control :
-         {static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->Memo2)}) {
+    for (QWidget* control : {static_cast<QWidget*>(Find<TEdit>(*form, "Edit1")),
+                             static_cast<QWidget*>(Find<TMemo>(*form, "Memo2"))}) {
         SCOPED_TRACE(control->objectName().toStdString());
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, control->geometry().center());
         ASSERT_EQ(Focused(), control);

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/testing/window_controls.h"
 #include "app/window/uMain.h"
 
 namespace skorvik {
@@ -47,7 +48,7 @@ TEST(RunProgram, ALaterRunStartsFreshAgain) {
             QApplication::exit(99);
             return;
         }
-        typed = form->Edit1->text();
+        typed = Find<TEdit>(*form, "Edit1")->text();
         form->close();
     });
     EXPECT_EQ(RunMainWindow(), 0);

@@ -30,16 +30,16 @@ TEST_F(SwitchOutlineTest, TheDottedOutlineStaysClearOfTheCaption) {
     ASSERT_NE(scale, qRound(scale)) << "run with a fractional QT_SCALE_FACTOR";
 
     QTest::keyClick(form->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(Focused(), form->vekCheckBox1);
+    ASSERT_EQ(Focused(), Find<TvekCheckBox>(*form, "vekCheckBox1"));
     const QImage focused = WindowPixels(*form);
     QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
-    ASSERT_EQ(Focused(), form->Edit1);
+    ASSERT_EQ(Focused(), Find<TEdit>(*form, "Edit1"));
     const QImage plain = WindowPixels(*form);
     ASSERT_EQ(focused.size(), plain.size());
 
     // The switch in the window's pixels; its caption stands right of the
     // 18-pixel glyph box and 2 pixels of space.
-    const QRectF logical(form->vekCheckBox1->geometry());
+    const QRectF logical(Find<TvekCheckBox>(*form, "vekCheckBox1")->geometry());
     const QRect device = QRectF(logical.topLeft() * scale, logical.size() * scale).toAlignedRect();
     const int captionLeft = qCeil((logical.left() + 20) * scale);
 

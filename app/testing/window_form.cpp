@@ -16,8 +16,10 @@ void ReadProperty(QXmlStreamReader& xml, FormControl& control) {
             control.strings.insert(name, xml.readElementText());
         } else if (xml.name() == QLatin1String("rect") && name == QLatin1String("geometry")) {
             QMap<QString, int> box;
-            while (xml.readNextStartElement()) box.insert(xml.name().toString(), xml.readElementText().toInt());
-            control.geometry = QRect(box.value("x"), box.value("y"), box.value("width"), box.value("height"));
+            while (xml.readNextStartElement())
+                box.insert(xml.name().toString(), xml.readElementText().toInt());
+            control.geometry =
+                QRect(box.value("x"), box.value("y"), box.value("width"), box.value("height"));
         } else {
             xml.skipCurrentElement();
         }
@@ -30,16 +32,20 @@ FormControl ReadWidget(QXmlStreamReader& xml) {
     control.className = xml.attributes().value(QLatin1String("class")).toString();
     control.name = xml.attributes().value(QLatin1String("name")).toString();
     while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("property")) ReadProperty(xml, control);
-        else if (xml.name() == QLatin1String("widget")) control.children << ReadWidget(xml);
-        else xml.skipCurrentElement();
+        if (xml.name() == QLatin1String("property"))
+            ReadProperty(xml, control);
+        else if (xml.name() == QLatin1String("widget"))
+            control.children << ReadWidget(xml);
+        else
+            xml.skipCurrentElement();
     }
     return control;
 }
 
 WindowForm ReadForm() {
     QFile file(QStringLiteral(":/form/uMain.ui"));
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the window's form is not built in");
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the window's form is not built in");
     QXmlStreamReader xml(&file);
     WindowForm form;
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("ui"))

@@ -13,9 +13,23 @@
 #   press_compute_from_last_field
 #                     back from Edit40 past the other nineteen grid fields
 #                     to "Вычислить", and presses it
+#   worked_example_report OPINION SEPARATOR WHICH
+#                     what a pane holds after the press (see below)
 
-worked_example_season=(10 10  6 3  2 3  2 4  18 12  9 15)
-worked_example_last_five=(2 1  0 0  3 1  1 2  1 1    0 1  1 1  2 0  0 2  1 3)
+# The texts, in Tab order, from the tests' shared data file.
+worked_example_data=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../test_support" && pwd)/worked_example.py
+mapfile -t worked_example_season < <(python3 "$worked_example_data" season)
+mapfile -t worked_example_last_five < <(python3 "$worked_example_data" last-five)
+[ "${#worked_example_season[@]}" -eq 12 ] && [ "${#worked_example_last_five[@]}" -eq 20 ] || {
+    echo "worked-example.sh: $worked_example_data gave no example" >&2
+    return 1
+}
+
+# worked_example_report OPINION SEPARATOR WHICH: a pane's text as the data
+# file has it (noOpinion|awayStronger, point|comma, season|lastFive), lines
+# joined by LF, no final newline.
+worked_example_report() { python3 "$worked_example_data" report "$@"; }
+worked_example_error_report() { python3 "$worked_example_data" error-report; }
 
 type_worked_example() {
     local delay=${1:-0} value i

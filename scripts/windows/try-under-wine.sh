@@ -5,10 +5,11 @@
 # of the user's regional settings (set before the program starts):
 #   1. types the season and the last-five examples with real key presses,
 #      presses "Вычислить" and copies both panes through the clipboard
-#      (Tab to the pane, Ctrl+A, Ctrl+C), comparing each with its report
-#      byte for byte;
+#      (a click into the pane, Ctrl+A, Ctrl+C), comparing each with its
+#      report (test_support/worked_example.json) byte for byte;
 #   2. types "1,5" into the first field, presses "Вычислить" again: the
-#      season pane holds the error report, the last-five pane its report;
+#      season pane holds the error report, the last-five pane its report.
+#      Each control is clicked where the window's form puts it, by name;
 #   3. closes the window through the window manager: exit code 0.
 # A screenshot shows the first session's reports.
 #
@@ -28,6 +29,7 @@ screenshot=${2:-$root/build-windows/screenshot-windows.png}
 . "$here/wine-env.sh"
 . "$root/scripts/lib/desktop.sh"
 . "$root/scripts/lib/worked-example.sh"
+form_reader=$root/test_support/window_form.py
 
 say() { echo "try-under-wine: $*"; }
 fail() {
@@ -43,21 +45,16 @@ wine_env "${WINE_WORK:-$root/build-windows}/try"
 unset QT_QPA_FONTDIR QT_QPA_PLATFORM   # the real windows platform, wine's fonts
 start_window_manager || fail "the window manager did not start"
 
-# --- what the panes must hold -------------------------------------------------
-# wine hands a pane's text to X with LF line ends and no final newline.
-report() {  # first line, points per game home and away, chances home and away
-    printf '%s\n\n%s\n%s\n%s\n%s' "$1" \
-        "Очки за игру       хозяева: $2" \
-        "                     гости: $3" \
-        "Шанс на победу     хозяева: $4%" \
-        "                     гости: $5%"
-}
-error_report=$'Не все поля корректно заполнены!\n\nДолжны быть только целые числа без запятых, пробелов и букв!'
-
 # --- driving the window --------------------------------------------------------
-keys() {  # key, count
-    local i
-    for ((i = 0; i < $2; i++)); do xdotool key --delay 0 "$1"; done
+# Clicks the control of that name where the window's form puts it in the
+# window's client area, once the pointer is seen over the program's window.
+click_control() {  # window, name
+    local x y WINDOW=
+    read -r x y < <(python3 "$form_reader" centre "$2") || fail "the form has no $2"
+    xdotool mousemove --window "$1" "$x" "$y"
+    eval "$(xdotool getmouselocation --shell)"
+    [ "$WINDOW" = "$1" ] || fail "the pointer at $2 ($x, $y) is over window $WINDOW, not $1"
+    xdotool click 1
 }
 
 clipboard_owner() { python3 "$here/clipboard-owner.py"; }
@@ -109,28 +106,29 @@ session() {
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     sleep 1
 
-    local p=$point
+    local separator=point
+    [ "$point" = , ] && separator=comma
     type_worked_example
     press_compute_from_last_field
     if [ -n "$shot" ]; then
         sleep 1
         import -window "$window" "$shot"
     fi
-    keys Tab 21                                         # the last-five grid, then the season pane
-    expect_pane "the season pane" "$(report "3 : 0   (2${p}843 : 0${p}394)" 2 "1${p}2" 67 40)"
-    xdotool key --delay 0 Tab
+    click_control "$window" Memo2
+    expect_pane "the season pane" "$(worked_example_report noOpinion "$separator" season)"
+    click_control "$window" Memo3
     local last_five_report
-    last_five_report=$(report "2 : 0   (2${p}302 : 0${p}322)" "1${p}6" "0${p}8" 53 27)
+    last_five_report=$(worked_example_report noOpinion "$separator" lastFive)
     expect_pane "the last-five pane" "$last_five_report"
 
-    # Tab from the last-five pane passes the switch and wraps to the first
-    # field, which selects its text: "1,5" replaces it.
-    keys Tab 2
+    # "1,5" in place of the first field's text.
+    click_control "$window" Edit1
+    xdotool key --delay 0 ctrl+a
     xdotool type --delay 0 "1,5"
-    keys Tab 12 && xdotool key --delay 0 space          # "Вычислить"
-    keys Tab 21
-    expect_pane "the season pane with 1,5" "$error_report"
-    xdotool key --delay 0 Tab
+    click_control "$window" Button1
+    click_control "$window" Memo2
+    expect_pane "the season pane with 1,5" "$(worked_example_error_report)"
+    click_control "$window" Memo3
     expect_pane "the last-five pane beside it" "$last_five_report"
 
     # Close the window as its title bar's close button does.

@@ -1,9 +1,10 @@
 """Debian's chromium, headless, driven through Debian's chromedriver, and what
-the browser tests share: the site, the layout table, keys and reading back."""
+the browser tests share: the site, the window's form, keys and reading back."""
 import json
 import os
 import pathlib
 import shutil
+import sys
 import tempfile
 import time
 
@@ -12,9 +13,40 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2]))
+from test_support import window_form  # noqa: E402
+
 SITE_DIR = pathlib.Path(os.environ["SKORVIK_SITE_DIR"])
-LAYOUT = json.loads(pathlib.Path(os.environ["SKORVIK_LAYOUT_JSON"]).read_text(encoding="utf-8"))
 SCREENSHOT_DIR = pathlib.Path(os.environ["SKORVIK_SCREENSHOT_DIR"])
+
+# The page's kind of control for each class of the window's form.
+KINDS = {"QLabel": "label", "skorvik::TEdit": "edit", "skorvik::TMemo": "memo",
+         "skorvik::TButton": "button", "skorvik::TRadioGroup": "radioGroup",
+         "skorvik::TBevel": "bevel", "skorvik::TvekCheckBox": "checkBox"}
+
+
+def _layout():
+    """The window's form as rows the page's elements are checked against."""
+    form = window_form.read_form()
+    order = window_form.tab_order(form)
+    rows = []
+    for control in form["controls"]:
+        left, top, width, height = control["geometry"]
+        texts = control["texts"]
+        rows.append({
+            "kind": KINDS[control["class"]], "name": control["name"],
+            "left": left, "top": top, "width": width, "height": height,
+            "text": texts.get("text") or texts.get("plainText") or texts.get("Caption", ""),
+            "accessibleName": texts.get("accessibleName", ""),
+            "tabOrder": order.index(control["name"]) + 1 if control["name"] in order else 0,
+        })
+    items = [{"text": item["texts"].get("text", ""),
+              "accessibleName": item["texts"].get("accessibleName", "")}
+             for item in window_form.control(form, "RadioGroup1")["items"]]
+    return {"controls": rows, "radioItems": items}
+
+
+LAYOUT = _layout()
 
 DESKTOP = (1280, 800)
 PHONE = (390, 844)
@@ -80,7 +112,7 @@ def focusable_rows():
 
 
 def dom_id(row):
-    """The element that takes the focus for a row of the layout table."""
+    """The element that takes the focus for a row of the form."""
     return {"checkBox": row["name"] + "-box"}.get(row["kind"], row["name"])
 
 

@@ -27,39 +27,25 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
 from site_server import SiteServer
+from test_support import worked_example
 
-ERROR_REPORT = [
-    "Не все поля корректно заполнены!",
-    "",
-    "Должны быть только целые числа без запятых, пробелов и букв!",
-]
-
-
-def forecast_report(score, home_points, away_points, home_chance, away_chance):
-    return [
-        score,
-        "",
-        "Очки за игру       хозяева: " + home_points,
-        "                     гости: " + away_points,
-        "Шанс на победу     хозяева: " + home_chance + "%",
-        "                     гости: " + away_chance + "%",
-    ]
+# The worked example (test_support/worked_example.json): Edit1..Edit12 in Tab
+# order, home and away by turns; Edit21..Edit40, the home grid's pairs then
+# the away grid's.
+SEASON_TEXTS = worked_example.season_in_field_order()
+LAST_FIVE_TEXTS = worked_example.last_five_in_field_order()
+ERROR_REPORT = worked_example.ERROR_REPORT.split("\n")
 
 
-# The worked example (README.md): Edit1..Edit12 in Tab order, home and away
-# by turns; Edit21..Edit40, the home grid's pairs then the away grid's.
-SEASON_TEXTS = ["10", "10", "6", "3", "2", "3", "2", "4", "18", "12", "9", "15"]
-LAST_FIVE_TEXTS = ["2", "1", "0", "0", "3", "1", "1", "2", "1", "1",
-                   "0", "1", "1", "1", "2", "0", "0", "2", "1", "3"]
-SEASON_REPORT = forecast_report("3 : 0   (2.843 : 0.394)", "2", "1.2", "67", "40")
-LAST_FIVE_REPORT = forecast_report("2 : 0   (2.302 : 0.322)", "1.6", "0.8", "53", "27")
+def report_lines(opinion, separator, which):
+    return worked_example.report(opinion, separator, which).split("\n")
+
+
+SEASON_REPORT = report_lines("noOpinion", "point", "season")
+LAST_FIVE_REPORT = report_lines("noOpinion", "point", "lastFive")
 # Away stronger raises the lower away estimate by 1.16 and by 1.18.
-SEASON_AWAY_STRONGER = forecast_report("3 : 0   (2.843 : 0.457)", "2", "1.2", "67", "40")
-LAST_FIVE_AWAY_STRONGER = forecast_report("2 : 0   (2.302 : 0.380)", "1.6", "0.8", "53", "27")
-
-
-def with_comma(report):
-    return [line.replace(".", ",") for line in report]
+SEASON_AWAY_STRONGER = report_lines("awayStronger", "point", "season")
+LAST_FIVE_AWAY_STRONGER = report_lines("awayStronger", "point", "lastFive")
 
 
 class PageTest(unittest.TestCase):
@@ -215,8 +201,10 @@ class Russian(PageTest):
         self.assertTrue(self.driver.execute_script("return navigator.language").startswith("ru"))
         self.type_worked_example()
         self.press_compute()
-        self.assert_panes(with_comma(SEASON_REPORT), with_comma(LAST_FIVE_REPORT))
-        self.assertEqual(browser.pane_lines(self.driver, "Memo2")[0], "3 : 0   (2,843 : 0,394)")
+        self.assert_panes(report_lines("noOpinion", "comma", "season"),
+                          report_lines("noOpinion", "comma", "lastFive"))
+        self.assertEqual(browser.pane_lines(self.driver, "Memo2")[0],
+                         report_lines("noOpinion", "comma", "season")[0])
 
 
 # Luminance contrast of each control's text against what lies behind it.

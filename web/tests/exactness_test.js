@@ -3,7 +3,8 @@
 // (records small and huge, zeros, negatives, hexadecimal and malformed
 // texts, every opinion, many decimal points) through the page's own wrapper
 // (engine.js) under node and through reference_press natively; every report
-// must be the same, byte for byte.
+// must be the same, byte for byte. First the worked example of the tests'
+// shared data file, with each opinion and separator it holds.
 //
 //   node exactness_test.js SITE_DIR REFERENCE_PRESS WORK_DIR [PRESSES] [--bench REPEATS]
 const assert = require('assert');
@@ -117,12 +118,33 @@ function decodeReference(bytes) {
     return answers;
 }
 
+// The worked example as every language's tests read it.
+function checkWorkedExample(engine) {
+    const example = JSON.parse(fs.readFileSync(
+        path.join(__dirname, '..', '..', 'test_support', 'worked_example.json'), 'utf8'));
+    const season = example.season.home.flatMap((text, column) => [text, example.season.away[column]]);
+    const lastFive = [...example.lastFive.home, ...example.lastFive.away].flat();
+    const opinions = { noOpinion: [false, 0], awayStronger: [true, 1] };
+    const separators = { point: '.', comma: ',' };
+    for (const [opinion, [switchChecked, item]] of Object.entries(opinions)) {
+        for (const [separator, decimalPoint] of Object.entries(separators)) {
+            const answer = engine.press([...season, ...lastFive], switchChecked, item, decimalPoint);
+            assert.deepStrictEqual(answer, example.reports[opinion][separator],
+                `the worked example, ${opinion}, ${separator}`);
+        }
+    }
+    const errors = engine.press(Array(32).fill(''), false, 0, '.');
+    assert.deepStrictEqual(errors, { season: example.errorReport, lastFive: example.errorReport });
+    console.log('the worked example gives the shared data file\'s reports');
+}
+
 async function main() {
     const createModule = require(path.resolve(siteDir, 'skorvik_engine.js'));
     const { load } = require(path.resolve(siteDir, 'engine.js'));
     // emscripten's loader would fetch() the wasm by its path under node.
     const engine = await load(createModule, { wasmBinary: fs.readFileSync(path.join(siteDir, 'skorvik_engine.wasm')) });
 
+    checkWorkedExample(engine);
     const presses = Array.from({ length: pressCount }, generatePress);
     fs.mkdirSync(workDir, { recursive: true });
     const inputFile = path.join(workDir, 'presses.bin');

@@ -11,6 +11,7 @@
 #include "controls/vekCheckBox.h"
 
 #include "app/testing/form1_fixture.h"
+#include "app/testing/window_form.h"
 #include "app/widgets/TButton.h"
 #include "app/widgets/TRadioGroup.h"
 
@@ -32,26 +33,18 @@ QStringList Describe(const std::vector<QWidget*>& widgets) {
 
 class Form1KeyboardTest : public Form1Test {
 protected:
-    // The focusable controls in tab order while the group takes no focus.
+    // The focusable controls in the form's Tab order while the group, and
+    // so each of its items, takes no focus.
     std::vector<QWidget*> OrderWithoutGroup() const {
-        return {Find<TEdit>(*form, "Edit1"),     Find<TEdit>(*form, "Edit2"),
-                Find<TEdit>(*form, "Edit3"),     Find<TEdit>(*form, "Edit4"),
-                Find<TEdit>(*form, "Edit5"),     Find<TEdit>(*form, "Edit6"),
-                Find<TEdit>(*form, "Edit7"),     Find<TEdit>(*form, "Edit8"),
-                Find<TEdit>(*form, "Edit9"),     Find<TEdit>(*form, "Edit10"),
-                Find<TEdit>(*form, "Edit11"),    Find<TEdit>(*form, "Edit12"),
-                Find<TButton>(*form, "Button1"), Find<TEdit>(*form, "Edit21"),
-                Find<TEdit>(*form, "Edit22"),    Find<TEdit>(*form, "Edit23"),
-                Find<TEdit>(*form, "Edit24"),    Find<TEdit>(*form, "Edit25"),
-                Find<TEdit>(*form, "Edit26"),    Find<TEdit>(*form, "Edit27"),
-                Find<TEdit>(*form, "Edit28"),    Find<TEdit>(*form, "Edit29"),
-                Find<TEdit>(*form, "Edit30"),    Find<TEdit>(*form, "Edit31"),
-                Find<TEdit>(*form, "Edit32"),    Find<TEdit>(*form, "Edit33"),
-                Find<TEdit>(*form, "Edit34"),    Find<TEdit>(*form, "Edit35"),
-                Find<TEdit>(*form, "Edit36"),    Find<TEdit>(*form, "Edit37"),
-                Find<TEdit>(*form, "Edit38"),    Find<TEdit>(*form, "Edit39"),
-                Find<TEdit>(*form, "Edit40"),    Find<TMemo>(*form, "Memo2"),
-                Find<TMemo>(*form, "Memo3"),     Find<TvekCheckBox>(*form, "vekCheckBox1")};
+        const WindowForm& stored = TheWindowForm();
+        QStringList items;
+        for (const FormControl& item : stored.Control("RadioGroup1").children) items << item.name;
+        std::vector<QWidget*> order;
+        for (const QString& name : stored.tabStops) {
+            if (items.contains(name)) continue;
+            order.push_back(form->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly));
+        }
+        return order;
     }
 
     // Presses Tab (or Shift+Tab) so many times where the focus is and

@@ -19,17 +19,20 @@ QByteArray FirstPlatformName(const QByteArray& requested) {
 
 QString Quoted(const QByteArray& text) { return u'"' + QString::fromLocal8Bit(text) + u'"'; }
 
-// The platform plugins beside the toolkit, by name: "libqxcb.so" is "xcb".
+// The platform plugins in the toolkit's folders, by file name: "libqxcb.so"
+// is "xcb", and "libqwayland-generic.so" and "libqwayland-egl.so" are
+// variants of "wayland".
 bool PlatformPluginExists(const QByteArray& name, bool* anyFound) {
     *anyFound = false;
+    const QString wanted = QString::fromLatin1(name);
     for (const QString& folder : QCoreApplication::libraryPaths()) {
         const QDir platforms(folder + QStringLiteral("/platforms"));
         for (QString file : platforms.entryList(QDir::Files)) {
             *anyFound = true;
             if (file.startsWith(QStringLiteral("lib"))) file.remove(0, 3);
             if (!file.startsWith(u'q')) continue;
-            file = file.mid(1).section(u'.', 0, 0);
-            if (file == QString::fromLatin1(name)) return true;
+            const QString stem = file.mid(1).section(u'.', 0, 0);
+            if (stem == wanted || stem.startsWith(wanted + u'-')) return true;
         }
     }
     return false;
@@ -103,10 +106,14 @@ QString PlatformFailureLine(const PlatformStartFacts& facts) {
             "or name an X display, as in DISPLAY=:0 skorvik");
     }
     if (wayland) {
+        // Without WAYLAND_DISPLAY the toolkit tries the usual first display.
+        const QByteArray display =
+            facts.waylandDisplay.isEmpty() ? QByteArrayLiteral("wayland-0") : facts.waylandDisplay;
         return QStringLiteral(
                    "skorvik: the Wayland display %1 (WAYLAND_DISPLAY) cannot be "
-                   "opened; start skorvik in a desktop session, or %2")
-            .arg(Quoted(facts.waylandDisplay), unsetHint);
+                   "opened: no compositor answers there; start skorvik in a desktop "
+                   "session, or %2")
+            .arg(Quoted(display), unsetHint);
     }
     if (name.isEmpty() || name == "xcb") {
         if (facts.display.isEmpty()) {

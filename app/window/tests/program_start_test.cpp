@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QSize>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace skorvik {
@@ -86,6 +87,7 @@ TEST(ProgramStart, FaultsEndWithOneLineNamingTheCauseAndExitCodeOne) {
     const QStringList noDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
                                    "XDG_SESSION_TYPE"};
     const QString unused = UnusedDisplay();
+    const QTemporaryDir runtime;
     const FaultCase cases[] = {
         {"no display", noDisplay, {}, "DISPLAY"},
         {"a display no server answers on",
@@ -100,6 +102,11 @@ TEST(ProgramStart, FaultsEndWithOneLineNamingTheCauseAndExitCodeOne) {
          noDisplay,
          {"-platform", "nonsense"},
          "\"nonsense\""},
+        {"a Wayland display no compositor answers on",
+         noDisplay + QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=skorvik-none",
+                                 "XDG_RUNTIME_DIR=" + runtime.path()},
+         {},
+         "\"skorvik-none\""},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,7 +7,12 @@
 #   2. the window's start-up to its first paint, then shut-down, and peak
 #      memory, against a bare Qt window of the same size, the two alternated
 #      (bench/startup_compare.cpp); then the same against that window with one
-#      line of text (bench/bare_window.cpp says why).
+#      line of text (bench/bare_window.cpp says why);
+#   3. a large paste into Edit1 with Ctrl+V: how long until the window has
+#      painted again, the peak memory, one more key, the idle processor time
+#      with the caret in that field, and the memory held after clearing it
+#      (bench/large_paste.cpp), one fresh process for each size in
+#      $SKORVIK_BENCH_PASTE_MIB (default "1 10" mebibytes).
 # Build folder: $SKORVIK_BENCH_DIR (default build-bench/). $SKORVIK_BENCH_STARTS
 # sets the number of starts of each window (default 30). Runs on the offscreen
 # platform unless QT_QPA_PLATFORM says otherwise (e.g. xcb under xvfb-run).
@@ -21,7 +26,8 @@ starts=${SKORVIK_BENCH_STARTS:-30}
 "$root/scripts/install-deps.sh" >/dev/null
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSKORVIK_BENCH=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" \
-    --target engine_bench window_start bare_window text_window startup_compare >/dev/null
+    --target engine_bench window_start bare_window text_window startup_compare large_paste \
+    >/dev/null
 
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores, $(uname -r)"
 echo "git: $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)"
@@ -36,3 +42,8 @@ echo "start-up against the bare window, platform $QT_QPA_PLATFORM:"
 echo
 echo "start-up against the bare window with one line of text, platform $QT_QPA_PLATFORM:"
 "$build/bench/startup_compare" "$starts" "$build/bench/window_start" "$build/bench/text_window"
+echo
+echo "a large paste into Edit1, platform $QT_QPA_PLATFORM:"
+for mebibytes in ${SKORVIK_BENCH_PASTE_MIB:-1 10}; do
+    "$build/bench/large_paste" "$mebibytes"
+done

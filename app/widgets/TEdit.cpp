@@ -19,11 +19,14 @@
 namespace skorvik {
 namespace {
 
-// What a one-line field keeps of a pasted or dropped text.
+// What a one-line field keeps of a pasted or dropped text: what comes
+// before the first line break or NUL. The field's text is a line, and a
+// NUL ends a text in the code page the reading rule reads it in; the page
+// (web/page/page.js) keeps the same.
 QString FirstLine(const QString& text) {
-    const auto lineBreak =
-        std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
-    return text.left(lineBreak - text.cbegin());
+    const auto end = std::find_if(text.cbegin(), text.cend(),
+                                  [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\0'; });
+    return text.left(end - text.cbegin());
 }
 
 // Detaches `action` from QLineEdit's own paste slot; true if it was

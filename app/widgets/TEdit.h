@@ -7,8 +7,9 @@ namespace skorvik {
 
 // A single-line edit field: no length limit, and text with line breaks that
 // is pasted or dropped into it keeps only what comes before the first line
-// break, so one cell copied from a spreadsheet ("10" and a line end) reads
-// as 10. Tabs and every other character stay as they are. Typing, undo and
+// break or NUL, so one cell copied from a spreadsheet ("10" and a line end)
+// reads as 10. Tabs, a byte-order mark and every other character stay as
+// they are, for the reading rule to judge (test_support/paste_cases.json). Typing, undo and
 // everything else are QLineEdit's own. Shift+F10 opens the context menu,
 // as the Menu key does.
 class TEdit : public QLineEdit {

@@ -2,7 +2,9 @@
 # The page's three figures (README.md, "In the browser"), measured, not
 # tested: the site's transfer size gzipped for a first visit, the
 # WebAssembly engine against the native engine per forecast on the same
-# generated presses, and press to both panes written in headless chromium.
+# generated presses, and press to both panes written in headless chromium;
+# then a large paste into Edit1 for each size in $SKORVIK_BENCH_PASTE_MIB
+# (default "1 10" mebibytes, web/tests/large_paste_timing.py).
 #
 #   scripts/web/bench.sh [work folder]        (default: build-web)
 set -euo pipefail
@@ -38,3 +40,8 @@ echo
 SKORVIK_SITE_DIR=$work/site SKORVIK_LAYOUT_JSON=$work/wasm/web/layout.json \
     SKORVIK_SCREENSHOT_DIR=$work/bench PYTHONDONTWRITEBYTECODE=1 \
     /usr/bin/python3 "$root/web/tests/press_timing.py" 30
+for mebibytes in ${SKORVIK_BENCH_PASTE_MIB:-1 10}; do
+    SKORVIK_SITE_DIR=$work/site SKORVIK_LAYOUT_JSON=$work/wasm/web/layout.json \
+        SKORVIK_SCREENSHOT_DIR=$work/bench PYTHONDONTWRITEBYTECODE=1 \
+        /usr/bin/python3 "$root/web/tests/large_paste_timing.py" "$mebibytes"
+done

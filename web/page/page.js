@@ -34,6 +34,34 @@
     // where a focused field would open the on-screen keyboard unasked.
     if (window.matchMedia('(min-width: 760px)').matches) byId('Edit1').focus();
 
+    // What a field keeps of a pasted or dropped text, as on the desktop
+    // (app/widgets/TEdit.cpp): what comes before the first line break or
+    // NUL; every other character stays for the reading rule to judge. The
+    // browser itself would turn each line break into a blank.
+    function keptOfPaste(text) {
+        const end = text.search(/[\r\n\0]/);
+        return end < 0 ? text : text.slice(0, end);
+    }
+    // insertText replaces the selection as the browser's own paste does and
+    // is one step for its undo.
+    function insertKept(text) {
+        document.execCommand('insertText', false, keptOfPaste(text));
+    }
+    for (const id of [...seasonFields, ...lastFiveFields]) {
+        const field = byId(id);
+        field.addEventListener('paste', (event) => {
+            event.preventDefault();
+            insertKept(event.clipboardData.getData('text/plain'));
+        });
+        field.addEventListener('drop', (event) => {
+            const text = event.dataTransfer.getData('text/plain');
+            if (keptOfPaste(text) === text) return;
+            event.preventDefault();
+            field.focus();
+            insertKept(text);
+        });
+    }
+
     opinionSwitch.addEventListener('change', () => { group.disabled = !opinionSwitch.checked; });
 
     function chosenItem() {

@@ -13,10 +13,15 @@ test (web/tests/CMakeLists.txt):
                sizes, contrast; screenshots saved
   Offline      loaded once, the server stopped, reloaded, computed
   Accessible   every control's name and role in Chromium's accessibility tree
+  Paste        the paste table both front ends follow
+               (test_support/paste_cases.json), pasted with Ctrl+V
 
 Every test also checks that the page asked nothing of another origin and
 wrote no error to the console.
 """
+import json
+import os
+import pathlib
 import sys
 import unittest
 
@@ -133,6 +138,45 @@ class Typing(PageTest):
         self.click("RadioGroup1-item1")
         self.press_compute()
         self.assert_panes(SEASON_AWAY_STRONGER, LAST_FIVE_AWAY_STRONGER)
+
+
+def paste_table_text(value):
+    """A text of the paste table: a string, or a list of [string, times] runs."""
+    return value if isinstance(value, str) else "".join(text * times for text, times in value)
+
+
+class Paste(PageTest):
+    def set_clipboard(self, text):
+        error = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.clipboard.writeText(arguments[0]).then(() => done(''), (e) => done(String(e)));",
+            text)
+        self.assertEqual(error, "", "the clipboard takes the text")
+
+    def control_key(self, key):
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+
+    def test_each_clipboard_gives_the_tables_field_text_and_report(self):
+        table = json.loads(pathlib.Path(os.environ["SKORVIK_PASTE_CASES"]).read_text(encoding="utf-8"))
+        self.assertGreaterEqual(len(table["cases"]), 10)
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.origin,
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.type_worked_example()
+        field = self.driver.find_element(By.ID, "Edit1")
+        for case in table["cases"]:
+            with self.subTest(case["what"]):
+                self.assertIn(case["report"], ("forecast", "error"))
+                self.click("Edit1")
+                self.control_key("a")
+                self.type_keys(Keys.DELETE)
+                self.assertEqual(field.get_property("value"), "")
+                self.set_clipboard(paste_table_text(case["clipboard"]))
+                self.control_key("v")
+                self.assertEqual(field.get_property("value"), paste_table_text(case["field"]))
+                self.press_compute()
+                self.assert_panes(SEASON_REPORT if case["report"] == "forecast" else ERROR_REPORT,
+                                  LAST_FIVE_REPORT)
 
 
 class Keyboard(PageTest):

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "app/testing/window_controls.h"
 #include "app/window/uMain.h"
 
 namespace skorvik {
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     QApplication::setActiveWindow(&form);
     if (!QTest::qWaitForWindowActive(&form)) return 1;
     QWindow* window = form.windowHandle();
-    QTest::mouseClick(window, Qt::LeftButton, {}, form.Edit1->geometry().center());
+    QTest::mouseClick(window, Qt::LeftButton, {}, Find<TEdit>(form, "Edit1")->geometry().center());
     QGuiApplication::clipboard()->setText(QString(characters, u'7'));
     QTest::qWait(200);
     const long idleKb = StatusKb("VmRSS");
@@ -90,12 +91,12 @@ int main(int argc, char** argv) {
     ResetPeak();
     const auto pasteStart = Clock::now();
     QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
-    Settle(*form.Edit1);
+    Settle(*Find<TEdit>(form, "Edit1"));
     const double pasteSeconds = SecondsSince(pasteStart);
     const long peakKb = StatusKb("VmHWM") - idleKb;
-    if (form.Edit1->text().size() != characters) {
+    if (Find<TEdit>(form, "Edit1")->text().size() != characters) {
         std::fprintf(stderr, "large_paste: the field holds %lld characters, not %lld\n",
-                     static_cast<long long>(form.Edit1->text().size()),
+                     static_cast<long long>(Find<TEdit>(form, "Edit1")->text().size()),
                      static_cast<long long>(characters));
         return 1;
     }
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < keys; ++i) {
         const auto start = Clock::now();
         QTest::keyClick(window, Qt::Key_1);
-        Settle(*form.Edit1);
+        Settle(*Find<TEdit>(form, "Edit1"));
         keySeconds.push_back(SecondsSince(start));
     }
     std::sort(keySeconds.begin(), keySeconds.end());
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
 
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_Delete);
-    Settle(*form.Edit1);
+    Settle(*Find<TEdit>(form, "Edit1"));
     QTest::qWait(200);
     const long heldKb = StatusKb("VmRSS") - idleKb;
 
@@ -126,5 +127,5 @@ int main(int argc, char** argv) {
         "%6.1f MiB pasted: painted again after %7.3f s, peak +%6ld MB, a key %7.1f ms, idle "
         "%5.1f%% of a core, +%6ld MB held after clearing\n",
         mebibytes, pasteSeconds, peakKb / 1000, keyMedian * 1000, idleShare * 100, heldKb / 1000);
-    return form.Edit1->text().isEmpty() ? 0 : 1;
+    return Find<TEdit>(form, "Edit1")->text().isEmpty() ? 0 : 1;
 }

@@ -33,17 +33,17 @@ TEST_F(Form1PasteTableTest, EachClipboardGivesTheTablesFieldTextAndReport) {
     for (const test::PasteTableCase& c : cases) {
         SCOPED_TRACE(c.what.toStdString());
         ASSERT_TRUE(c.report == "forecast" || c.report == "error") << c.report.toStdString();
-        Click(form->Edit1);
+        Click(Find<TEdit>(*form, "Edit1"));
         Key(Qt::Key_A, Qt::ControlModifier);
         Key(Qt::Key_Delete);
-        ASSERT_EQ(form->Edit1->text(), "");
+        ASSERT_EQ(Find<TEdit>(*form, "Edit1")->text(), "");
         QGuiApplication::clipboard()->setText(c.clipboard);
         Key(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(form->Edit1->text(), c.field);
-        Click(form->Button1);
-        EXPECT_EQ(Lines(form->Memo2),
+        EXPECT_EQ(Find<TEdit>(*form, "Edit1")->text(), c.field);
+        Click(Find<TButton>(*form, "Button1"));
+        EXPECT_EQ(Lines(Find<TMemo>(*form, "Memo2")),
                   c.report == "forecast" ? ToQStringList(test::kSeasonReportAB) : kErrorReport);
-        EXPECT_EQ(Lines(form->Memo3), ToQStringList(test::kLastFiveReport));
+        EXPECT_EQ(Lines(Find<TMemo>(*form, "Memo3")), ToQStringList(test::kLastFiveReport));
     }
 }
 

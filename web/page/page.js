@@ -97,8 +97,12 @@
         document.documentElement.dataset.presses = String(Number(document.documentElement.dataset.presses || 0) + 1);
     }
 
+    // A failed press shows its message where the report would have been.
     function press() {
-        compute().catch(() => engine.then(() => showFailure(kPressFailure), () => showFailure(kLoadFailure)));
+        compute().catch(() => engine.then(() => kPressFailure, () => kLoadFailure).then((text) => {
+            showFailure(text);
+            failure.scrollIntoView({ block: 'nearest' });
+        }));
     }
 
     button.addEventListener('click', press);

@@ -404,6 +404,10 @@ class Screens(PageTest):
         self.type_keys(*[key for text in SEASON_TEXTS for key in (text, Keys.TAB)])
         self.driver.execute_script("document.getElementById('Edit21').scrollIntoView({block: 'center'})")
         browser.tap(self.driver, "Edit21")
+        # While the games are typed in, the button is on the screen below.
+        button, field = self.view_box("Button1"), self.view_box("Edit21")
+        self.assertTrue(field["bottom"] <= button["top"] and button["bottom"] <= height, (field, button))
+        self.driver.save_screenshot(str(browser.SCREENSHOT_DIR / f"{name}-typing.png"))
         self.type_keys(*[key for text in LAST_FIVE_TEXTS[:-1] for key in (text, Keys.TAB)], LAST_FIVE_TEXTS[-1])
         self.assertEqual(browser.active_id(self.driver), "Edit40")
         # The last field typed in and the button, both on the screen.
@@ -596,6 +600,8 @@ class Failures(PageTest):
         self.click("Button1")
         WebDriverWait(self.driver, 5).until(lambda d: self.failure_box()["text"] == self.load_failure)
         self.assertEqual(browser.pane_lines(self.driver, "Memo2"), [""])
+        _, top, _, height = self.failure_box()["box"]
+        self.assertTrue(0 <= top and top + height <= browser.PHONE[1], "the failure in view after the press")
 
 
 class Installable(PageTest):

@@ -1,6 +1,8 @@
 'use strict';
 // The page's behaviour: the opinion switch enables the group, "Вычислить"
-// writes both reports, and the engine and the service worker are loaded.
+// (or Enter in a field) writes both reports, and the engine and the service
+// worker are loaded. A failure to load or to run the engine is shown in the
+// panes' place.
 (function () {
     const seasonFields = Array.from({ length: 12 }, (_, i) => `Edit${i + 1}`);
     const lastFiveFields = Array.from({ length: 20 }, (_, i) => `Edit${i + 21}`);
@@ -21,7 +23,8 @@
     // Texts already in the panes stay; the next press writes with the new one.
     window.addEventListener('languagechange', () => { decimalPoint = browserDecimalPoint(); });
 
-    const engine = window.SkorvikEngine.load(window.createSkorvikEngine);
+    // Whatever fails here, from a missing script on, rejects this promise.
+    const engine = new Promise((resolve) => resolve(window.SkorvikEngine.load(window.createSkorvikEngine)));
 
     const opinionSwitch = byId('vekCheckBox1-box');
     const group = byId('RadioGroup1');
@@ -29,10 +32,16 @@
     const seasonPane = byId('Memo2');
     const lastFivePane = byId('Memo3');
     const announcer = byId('announcer');
+    const failure = byId('failure');
+    const paneLabels = Array.from(document.querySelectorAll('.pane-label'));
+    // As style.css: the window's arrangement, with panes of a fixed size.
+    const wideScreen = window.matchMedia(
+        '(min-width: 760px) and (pointer: fine), (min-width: 760px) and (pointer: none)');
 
-    // As the window starts with the focus in Edit1; not on a narrow screen,
-    // where a focused field would open the on-screen keyboard unasked.
-    if (window.matchMedia('(min-width: 760px)').matches) byId('Edit1').focus();
+    // As the window starts with the focus in Edit1, where a keyboard is
+    // likely: not where the main pointer is a finger, as a focused field
+    // would open the on-screen keyboard unasked.
+    if (!window.matchMedia('(pointer: coarse)').matches) byId('Edit1').focus();
 
     // What a field keeps of a pasted or dropped text, as on the desktop
     // (app/widgets/TEdit.cpp): what comes before the first line break or
@@ -69,11 +78,45 @@
         return chosen ? Number(chosen.value) : -1;
     }
 
+    const kLoadFailure = 'Не удалось загрузить модуль расчета. ' +
+        'Проверьте подключение к сети и обновите страницу.';
+    const kPressFailure = 'Модуль расчета дал сбой, прогноз не получен. Обновите страницу.';
+
+    function showFailure(text) {
+        seasonPane.value = lastFivePane.value = '';
+        for (const element of [seasonPane, lastFivePane, ...paneLabels]) element.hidden = true;
+        failure.textContent = text;
+        failure.hidden = false;
+    }
+
+    function hideFailure() {
+        if (failure.hidden) return;
+        failure.hidden = true;
+        failure.textContent = '';
+        for (const element of [seasonPane, lastFivePane, ...paneLabels]) element.hidden = false;
+    }
+
+    // A narrow screen's pane is as tall as its text, however the text is
+    // spaced; a wide screen's keeps the window's size.
+    function fitPanes() {
+        for (const pane of [seasonPane, lastFivePane]) {
+            pane.style.height = '';
+            if (wideScreen.matches || pane.scrollHeight <= pane.clientHeight) continue;
+            pane.style.height = `${pane.scrollHeight + pane.offsetHeight - pane.clientHeight}px`;
+        }
+    }
+    wideScreen.addEventListener('change', fitPanes);
+
     async function compute() {
         const texts = [...seasonFields, ...lastFiveFields].map((id) => byId(id).value);
         const reports = (await engine).press(texts, opinionSwitch.checked, chosenItem(), decimalPoint);
+        hideFailure();
         seasonPane.value = reports.season.join('\n');
         lastFivePane.value = reports.lastFive.join('\n');
+        fitPanes();
+        // On a narrow screen the panes lie below the fields: their first
+        // lines are brought into view (the label is not shown on a wide one).
+        paneLabels[0].scrollIntoView({ block: 'start' });
         // Cleared first, so that the same first lines are announced again.
         announcer.textContent = '';
         window.setTimeout(() => {
@@ -82,14 +125,30 @@
         document.documentElement.dataset.presses = String(Number(document.documentElement.dataset.presses || 0) + 1);
     }
 
-    button.addEventListener('click', () => {
-        compute().catch((error) => {
-            seasonPane.value = lastFivePane.value = '';
-            announcer.textContent = String(error);
-        });
-    });
+    // A failed press shows its message where the report would have been.
+    function press() {
+        compute().catch(() => engine.then(() => kPressFailure, () => kLoadFailure).then((text) => {
+            showFailure(text);
+            failure.scrollIntoView({ block: 'nearest' });
+        }));
+    }
 
-    engine.then(() => { document.documentElement.dataset.engine = 'ready'; });
+    button.addEventListener('click', press);
+    // Enter in any field computes, as the button does; not while an input
+    // method is still composing.
+    for (const id of [...seasonFields, ...lastFiveFields]) {
+        byId(id).addEventListener('keydown', (event) => {
+            if (event.key === 'Enter' && !event.isComposing) {
+                event.preventDefault();
+                press();
+            }
+        });
+    }
+
+    engine.then(() => { document.documentElement.dataset.engine = 'ready'; }, () => {
+        document.documentElement.dataset.engine = 'failed';
+        showFailure(kLoadFailure);
+    });
 
     if ('serviceWorker' in navigator) {
         navigator.serviceWorker.register('sw.js').catch(() => {

@@ -10,20 +10,31 @@ test (web/tests/CMakeLists.txt):
   Russian      the decimal comma with the browser's language Russian
   Screens      1280x800 and 390x844, light and dark: no sideways scrolling,
                every control inside the width, the desktop positions, target
-               sizes, contrast; screenshots saved
+               sizes, contrast; 360x740, 390x844 and 768x1024 touch screens
+               filled and tapped: the form within two screen heights, the
+               button on the screen, the report in view after the tap;
+               panes that keep every line under wider text spacing;
+               screenshots saved
   Offline      loaded once, the server stopped, reloaded, computed
-  Accessible   every control's name and role in Chromium's accessibility tree
+  Accessible   every control's name and role in Chromium's accessibility tree;
+               the landmarks and the headings' levels
   Paste        the paste table both front ends follow
                (test_support/paste_cases.json), pasted with Ctrl+V
+  Failures     the engine's module blocked: a message on the page in the
+               panes' place, and no unhandled rejection
+  Installable  the manifest, its icons and theme colours; what the service
+               worker keeps; the first visit's size
 
 Every test also checks that the page asked nothing of another origin and
 wrote no error to the console.
 """
+import gzip
 import json
 import os
 import pathlib
 import sys
 import unittest
+import urllib.request
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -131,6 +142,15 @@ class Typing(PageTest):
                                  last_five=["Ж"] + LAST_FIVE_TEXTS[1:])
         self.press_compute()
         self.assert_panes(ERROR_REPORT, ERROR_REPORT)
+
+    def test_enter_in_any_field_computes(self):
+        self.type_worked_example()
+        for presses, field in enumerate(("Edit1", "Edit12", "Edit21", "Edit40"), start=1):
+            self.click(field)
+            self.type_keys(Keys.ENTER)
+            browser.wait_for_presses(self.driver, presses)
+            self.assert_panes(SEASON_REPORT, LAST_FIVE_REPORT)
+            self.assertEqual(browser.active_id(self.driver), field, "the focus stays in the field")
 
     def test_away_stronger_raises_the_away_estimates(self):
         self.type_worked_example()
@@ -266,7 +286,9 @@ const background = (element) => {
     return parse(getComputedStyle(document.documentElement).backgroundColor).slice(0, 3);
 };
 const worst = [];
-for (const element of document.querySelectorAll('.label, .caption, .edit, .memo, .button, legend, .radio span, .check span')) {
+const texts = '.label, .column-caption, .row-caption, .pane-label, .failure, .edit, .memo, .button, legend, ' +
+    '.radio span, .check span';
+for (const element of document.querySelectorAll(texts)) {
     if (element.getClientRects().length === 0) continue;
     const fore = luminance(parse(getComputedStyle(element).color).slice(0, 3));
     const back = luminance(background(element));
@@ -287,6 +309,45 @@ return {
                    .filter((c) => { const r = c.getBoundingClientRect(); return r.width < 44 || r.height < 44; })
                    .map((c) => c.id),
 };
+"""
+
+
+# Visible text below 16 px: what a touch screen must not show.
+SMALL_TEXT_SCRIPT = """
+const small = [];
+for (const element of document.querySelectorAll('body *')) {
+    if (element.getClientRects().length === 0 || getComputedStyle(element).visibility === 'hidden') continue;
+    if (element.closest('.visually-hidden')) continue;
+    const hasText = [...element.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim()) ||
+        element.matches('input, textarea');
+    if (hasText && parseFloat(getComputedStyle(element).fontSize) < 16) small.push(element.id || element.className);
+}
+return small;
+"""
+
+# A radio item or the switch is chosen by its whole row.
+SMALL_CHOICE_SCRIPT = """
+return [...document.querySelectorAll('#Form1 .radio, #Form1 .check')]
+    .filter((c) => { const r = c.getBoundingClientRect(); return r.width < 44 || r.height < 44; })
+    .map((c) => c.id);
+"""
+
+# Where a pane's first line of text lies on the screen.
+FIRST_LINE_SCRIPT = """
+const pane = document.getElementById(arguments[0]);
+const r = pane.getBoundingClientRect();
+const style = getComputedStyle(pane);
+const top = r.top + parseFloat(style.borderTopWidth) + parseFloat(style.paddingTop) - pane.scrollTop;
+return {top: top, bottom: top + parseFloat(style.lineHeight)};
+"""
+
+# The text spacing a reader may set (WCAG 2.1, 1.4.12), as a reader's own
+# style sheet, which the page's policy lets in.
+TEXT_SPACING_SCRIPT = """
+const sheet = new CSSStyleSheet();
+sheet.replaceSync('* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+    'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }');
+document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
 """
 
 
@@ -320,17 +381,120 @@ class Screens(PageTest):
             self.assertEqual([round(box[0] - origin[0]), round(box[1] - origin[1]), round(box[2]), round(box[3])],
                              [row["left"], row["top"], row["width"], row["height"]], row["name"])
 
-    def test_phone_has_one_column_in_tab_order_with_large_targets(self):
+    def test_phone_reads_in_tab_order_with_large_targets(self):
         for dark in (False, True):
             geometry = self.check_screen(browser.PHONE, dark)
             self.assertEqual(geometry["small"], [], "targets smaller than 44 px")
+            self.assertEqual(self.driver.execute_script(SMALL_TEXT_SCRIPT), [], "text below 16 px")
             # The panes after a press, as the README shows them.
             self.driver.execute_script("document.getElementById('Label9').scrollIntoView()")
-            self.driver.save_screenshot(str(browser.SCREENSHOT_DIR / f"390x844-{'dark' if dark else 'light'}-results.png"))
-        tops = [self.driver.execute_script(
-            "return document.getElementById(arguments[0]).getBoundingClientRect().top", browser.dom_id(row))
-            for row in browser.focusable_rows()]
-        self.assertEqual(tops, sorted(tops), "one column in Tab order")
+            scheme = "dark" if dark else "light"
+            self.driver.save_screenshot(str(browser.SCREENSHOT_DIR / f"390x844-{scheme}-results.png"))
+        self.driver.execute_script("window.scrollTo(0, 0)")
+        boxes = {row["name"]: self.box(browser.dom_id(row)) for row in browser.focusable_rows()}
+        # Read top to bottom, left to right, the controls follow the Tab
+        # order, but for the two the arrangement places apart.
+        in_reading_order = [name for name in boxes if name not in ("Button1", "vekCheckBox1")]
+        places = [(round(boxes[name]["top"]), round(boxes[name]["left"])) for name in in_reading_order]
+        self.assertEqual(places, sorted(places), "the reading order is the Tab order")
+        # The switch stands on the left of the group it enables, level with it.
+        switch, group = self.box("vekCheckBox1"), self.box("RadioGroup1")
+        self.assertLessEqual(switch["right"], group["left"])
+        self.assertTrue(group["top"] <= switch["top"] < group["bottom"], (switch, group))
+        # The button rests after the last games, and is on the screen before.
+        self.driver.execute_script("window.scrollTo(0, document.documentElement.scrollHeight)")
+        self.assertGreater(self.box("Button1")["top"], self.box("Edit40")["bottom"])
+        self.assertLess(self.box("Button1")["top"], self.box("Memo2")["top"])
+
+    def box(self, element_id):
+        """An element's box in the document, not the viewport."""
+        return self.driver.execute_script(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return {left: r.left, right: r.right, top: r.top + scrollY, bottom: r.bottom + scrollY};", element_id)
+
+    def view_box(self, element_id):
+        return self.driver.execute_script(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return {left: r.left, right: r.right, top: r.top, bottom: r.bottom};", element_id)
+
+    def test_touch_screens_show_the_report_after_a_tap(self):
+        browser.emulate_touch(self.driver, True)
+        self.addCleanup(browser.emulate_touch, self.driver, False)
+        for size in ((360, 740), (390, 844), (768, 1024)):
+            for dark in (False, True):
+                with self.subTest(size=size, dark=dark):
+                    self.check_touch_screen(size, f"{size[0]}x{size[1]}-touch-{'dark' if dark else 'light'}", dark)
+
+    def check_touch_screen(self, size, name, dark):
+        height = size[1]
+        browser.set_viewport(self.driver, size, dark)
+        self.driver.refresh()
+        browser.wait_until_ready(self.driver)
+        self.assertTrue(self.driver.execute_script("return matchMedia('(pointer: coarse)').matches"))
+        self.assertNotEqual(browser.active_id(self.driver), "Edit1", "no keyboard opened unasked")
+        geometry = self.driver.execute_script(GEOMETRY_SCRIPT)
+        self.assertLessEqual(geometry["scrollWidth"], geometry["innerWidth"], "no sideways scrolling")
+        self.assertEqual(geometry["small"], [], "targets smaller than 44 px")
+        self.assertEqual(self.driver.execute_script(SMALL_TEXT_SCRIPT), [], "text below 16 px")
+        self.assertEqual(self.driver.execute_script(SMALL_CHOICE_SCRIPT), [], "choices smaller than 44 px")
+        self.assertEqual(self.driver.execute_script(CONTRAST_SCRIPT), [], "text below 4.5:1")
+        lowest = max(self.box(f"Edit{n}")["bottom"] for n in [*range(1, 13), *range(21, 41)])
+        self.assertLessEqual(lowest, 2 * height, "the form within two screen heights")
+        browser.save_screenshot(self.driver, f"{name}-before")
+        self.driver.execute_script("window.scrollTo(0, 0)")
+
+        browser.tap(self.driver, "Edit1")
+        self.type_keys(*[key for text in SEASON_TEXTS for key in (text, Keys.TAB)])
+        self.driver.execute_script("document.getElementById('Edit21').scrollIntoView({block: 'center'})")
+        browser.tap(self.driver, "Edit21")
+        # While the games are typed in, the button is on the screen below.
+        button, field = self.view_box("Button1"), self.view_box("Edit21")
+        self.assertTrue(field["bottom"] <= button["top"] and button["bottom"] <= height, (field, button))
+        self.driver.save_screenshot(str(browser.SCREENSHOT_DIR / f"{name}-typing.png"))
+        self.type_keys(*[key for text in LAST_FIVE_TEXTS[:-1] for key in (text, Keys.TAB)], LAST_FIVE_TEXTS[-1])
+        self.assertEqual(browser.active_id(self.driver), "Edit40")
+        # The last field typed in and the button, both on the screen.
+        button, field = self.view_box("Button1"), self.view_box("Edit40")
+        self.assertTrue(0 <= field["top"] and field["bottom"] <= button["top"] and button["bottom"] <= height,
+                        (field, button))
+        self.driver.save_screenshot(str(browser.SCREENSHOT_DIR / f"{name}-filled.png"))
+
+        before = int(self.driver.execute_script("return document.documentElement.dataset.presses || 0"))
+        browser.tap(self.driver, "Button1")
+        browser.wait_for_presses(self.driver, before + 1)
+        self.assert_panes(SEASON_REPORT, LAST_FIVE_REPORT)
+        WebDriverWait(self.driver, 5).until(
+            lambda d: d.find_element(By.ID, "announcer").get_property("textContent")
+            == f"{SEASON_REPORT[0]}. {LAST_FIVE_REPORT[0]}")
+        first_line = self.driver.execute_script(FIRST_LINE_SCRIPT, "Memo2")
+        button = self.view_box("Button1")
+        self.assertTrue(0 <= first_line["top"] and first_line["bottom"] <= height, first_line)
+        self.assertTrue(first_line["bottom"] <= button["top"] or first_line["top"] >= button["bottom"],
+                        "the button covers the report")
+        self.driver.save_screenshot(str(browser.SCREENSHOT_DIR / f"{name}-after.png"))
+        print(f"{name}: the lowest field ends at {lowest:.0f} px of {2 * height}; after the tap the "
+              f"report's first line at {first_line['top']:.0f}-{first_line['bottom']:.0f} px of {height}",
+              file=sys.stderr)
+
+    def test_panes_keep_every_line_with_wider_text_spacing(self):
+        for size in (browser.PHONE, browser.DESKTOP):
+            with self.subTest(size=size):
+                browser.set_viewport(self.driver, size)
+                self.driver.refresh()
+                browser.wait_until_ready(self.driver)
+                self.driver.execute_script(TEXT_SPACING_SCRIPT)
+                self.type_worked_example()
+                self.press_compute()
+                for pane in ("Memo2", "Memo3"):
+                    kept = self.driver.execute_script(
+                        "const p = document.getElementById(arguments[0]);"
+                        "return p.scrollHeight <= p.clientHeight || "
+                        "['auto', 'scroll'].includes(getComputedStyle(p).overflowY);", pane)
+                    self.assertTrue(kept, f"{pane} hides its last lines")
+                if size == browser.PHONE:
+                    grown = self.driver.execute_script(
+                        "const p = document.getElementById('Memo2'); return p.scrollHeight <= p.clientHeight;")
+                    self.assertTrue(grown, "a narrow screen's pane grows to its text")
 
 
 class Offline(PageTest):
@@ -375,12 +539,194 @@ class Accessible(PageTest):
             self.driver.execute_script("arguments[0].id = arguments[1]", radio, f"radio{index}")
             self.assertEqual(self.ax_node(f"radio{index}"), ("radio", item["accessibleName"]))
 
+    def test_the_title_is_in_a_header_and_the_headings_have_their_levels(self):
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        by_id = {node["nodeId"]: node for node in nodes}
+
+        def role(node):
+            return node.get("role", {}).get("value")
+
+        def ancestors(node):
+            while node.get("parentId") in by_id:
+                node = by_id[node["parentId"]]
+                yield node
+
+        headings = []
+        for node in nodes:
+            if node.get("ignored") or role(node) != "heading":
+                continue
+            level = next(p["value"]["value"] for p in node.get("properties", []) if p["name"] == "level")
+            landmarks = [role(a) for a in ancestors(node) if role(a) in ("banner", "main")]
+            headings.append((level, node["name"]["value"], landmarks[:1]))
+        texts = {row["name"]: row["text"] for row in browser.LAYOUT["controls"]}
+        caption = self.driver.title
+        self.assertEqual(headings, [
+            (1, caption, ["banner"]),
+            (2, texts["Label31"], ["main"]),
+            (2, texts["Label32"], ["main"]),
+            (3, texts["Label29"], ["main"]),
+            (3, texts["Label30"], ["main"]),
+            (2, texts["Label9"], ["main"]),
+        ])
+
     def test_no_control_in_the_tree_lacks_a_name(self):
         nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
         controls = [node for node in nodes if not node.get("ignored")
                     and node.get("role", {}).get("value") in ("textbox", "button", "checkbox", "radio")]
         self.assertEqual(len(controls), 32 + 2 + 1 + 1 + 3)
         self.assertEqual([node for node in controls if not node.get("name", {}).get("value")], [])
+
+
+class Failures(PageTest):
+    """The engine's module blocked before the first visit."""
+    load_failure = ("Не удалось загрузить модуль расчета. "
+                    "Проверьте подключение к сети и обновите страницу.")
+
+    def setUp(self):
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*skorvik_engine.wasm"]})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Network.setBlockedURLs", {"urls": []})
+
+    def tearDown(self):
+        self.assertEqual(browser.other_origin_requests(self.driver, self.server.origin), [],
+                         "requests to another origin")
+        # Only the blocked request itself, no unhandled rejection.
+        errors = [entry["message"] for entry in browser.console_errors(self.driver)
+                  if not ("skorvik_engine.wasm" in entry["message"] and "ERR_BLOCKED_BY_CLIENT" in entry["message"])]
+        self.assertEqual(errors, [], "console errors")
+
+    def open_failing(self, size, dark=False):
+        browser.set_viewport(self.driver, size, dark)
+        self.driver.get(self.server.origin + "/")
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.engine") == "failed")
+
+    def failure_box(self):
+        return self.driver.execute_script(
+            "const f = document.getElementById('failure'); const r = f.getBoundingClientRect();"
+            "return {text: f.textContent, shown: f.getClientRects().length > 0, role: f.getAttribute('role'),"
+            " box: [r.left, r.top, r.width, r.height]};")
+
+    def test_the_failure_shows_in_the_panes_place_and_a_press_shows_it_again(self):
+        panes = [row for row in browser.LAYOUT["controls"] if row["kind"] == "memo"]
+        for size in (browser.DESKTOP, browser.PHONE):
+            for dark in (False, True):
+                with self.subTest(size=size, dark=dark):
+                    self.open_failing(size, dark)
+                    failure = self.failure_box()
+                    self.assertEqual((failure["text"], failure["shown"], failure["role"]),
+                                     (self.load_failure, True, "alert"))
+                    self.assertEqual(self.driver.execute_script(CONTRAST_SCRIPT), [], "text below 4.5:1")
+                    if size == browser.DESKTOP:
+                        origin = self.driver.execute_script(
+                            "const r = document.getElementById('Form1').getBoundingClientRect();"
+                            "return [r.left, r.top];")
+                        left = min(p["left"] for p in panes)
+                        top = min(p["top"] for p in panes)
+                        self.assertEqual(
+                            [round(failure["box"][0] - origin[0]), round(failure["box"][1] - origin[1]),
+                             round(failure["box"][2]), round(failure["box"][3])],
+                            [left, top, max(p["left"] + p["width"] for p in panes) - left,
+                             max(p["top"] + p["height"] for p in panes) - top])
+                    else:
+                        heading_bottom = self.driver.execute_script(
+                            "return document.getElementById('Label9').getBoundingClientRect().bottom")
+                        self.assertGreaterEqual(failure["box"][1], heading_bottom, "under the results' heading")
+                        self.assertEqual(self.driver.execute_script(
+                            "return ['Memo2', 'Memo3'].filter((id) => "
+                            "document.getElementById(id).getClientRects().length > 0)"), [], "the panes give way")
+                    scheme = "dark" if dark else "light"
+                    browser.save_screenshot(self.driver, f"{size[0]}x{size[1]}-{scheme}-failure")
+        # A press writes the failure again, and nothing else.
+        self.type_fields("Edit1", SEASON_TEXTS)
+        self.driver.execute_script("document.getElementById('failure').textContent = ''")
+        self.click("Button1")
+        WebDriverWait(self.driver, 5).until(lambda d: self.failure_box()["text"] == self.load_failure)
+        self.assertEqual(browser.pane_lines(self.driver, "Memo2"), [""])
+        _, top, _, height = self.failure_box()["box"]
+        self.assertTrue(0 <= top and top + height <= browser.PHONE[1], "the failure in view after the press")
+
+
+class Installable(PageTest):
+    def fetch(self, path):
+        with urllib.request.urlopen(self.server.origin + "/" + path) as response:
+            return response.read()
+
+    def test_the_manifest_names_the_page_and_its_install_icons(self):
+        manifest = json.loads(self.fetch("manifest.webmanifest"))
+        self.assertEqual((manifest["id"], manifest["start_url"], manifest["name"]),
+                         ("./", "./", self.driver.title))
+        description = self.driver.execute_script(
+            "return document.querySelector('meta[name=description]').content")
+        self.assertGreater(len(description), 40)
+        self.assertEqual(manifest["description"], description)
+        icons = {(icon["sizes"], icon["purpose"]): icon["src"] for icon in manifest["icons"]}
+        self.assertEqual(set(icons), {("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")})
+        for (sizes, purpose), src in icons.items():
+            with self.subTest(icon=src):
+                drawn = self.driver.execute_async_script("""
+                    const done = arguments[arguments.length - 1];
+                    const image = new Image();
+                    image.onload = () => {
+                        const canvas = document.createElement('canvas');
+                        canvas.width = image.naturalWidth; canvas.height = image.naturalHeight;
+                        const context = canvas.getContext('2d');
+                        context.drawImage(image, 0, 0);
+                        const corner = context.getImageData(0, 0, 1, 1).data;
+                        done({size: `${image.naturalWidth}x${image.naturalHeight}`, cornerAlpha: corner[3]});
+                    };
+                    image.onerror = () => done(null);
+                    image.src = arguments[0];""", src)
+                self.assertEqual(drawn["size"], sizes)
+                # A maskable icon is opaque to its corners; the others keep
+                # the program's icon's clear background.
+                self.assertEqual(drawn["cornerAlpha"], 255 if purpose == "maskable" else 0)
+        themes = self.driver.execute_script(
+            "return [...document.querySelectorAll('meta[name=theme-color]')].map((m) => [m.media, m.content])")
+        self.assertEqual(themes, [["(prefers-color-scheme: light)", "#f0f0f0"],
+                                  ["(prefers-color-scheme: dark)", "#202124"]])
+        for dark, (_, colour) in zip((False, True), themes):
+            browser.set_viewport(self.driver, browser.DESKTOP, dark)
+            background = self.driver.execute_script(
+                "return getComputedStyle(document.documentElement).backgroundColor")
+            self.assertEqual(background, "rgb({}, {}, {})".format(*bytes.fromhex(colour[1:])))
+
+    def service_worker_keeps(self):
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+            "return navigator.serviceWorker.controller !== null"))
+        return self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            caches.keys().then((names) => Promise.all(names.map((name) => caches.open(name)
+                .then((cache) => cache.keys())
+                .then((requests) => [name, requests.map((r) => new URL(r.url).pathname)]))))
+                .then(done);""")
+
+    def test_the_service_worker_keeps_each_file_once_and_only_what_is_used(self):
+        caches = self.service_worker_keeps()
+        self.assertEqual(len(caches), 1, "one cache")
+        kept = caches[0][1]
+        self.assertEqual(len(kept), len(set(kept)), "kept twice")
+        site_files = sorted("/" + str(p.relative_to(browser.SITE_DIR)) for p in browser.SITE_DIR.rglob("*")
+                            if p.is_file() and p.name not in ("sw.js", "index.html"))
+        self.assertEqual(sorted(kept), sorted(["/"] + site_files), "every file of the site but the worker")
+        used = set(self.driver.execute_script(
+            "return [location.pathname,"
+            " ...performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname),"
+            " ...[...document.querySelectorAll('link[rel~=icon], link[rel=apple-touch-icon]')]"
+            "     .map((l) => new URL(l.href).pathname)]"))
+        manifest = json.loads(self.fetch("manifest.webmanifest"))
+        used |= {"/" + icon["src"] for icon in manifest["icons"]}
+        self.assertEqual(sorted(set(kept) - used), [], "kept but never used")
+
+    def test_the_first_visit_is_at_most_100_kb_gzipped(self):
+        self.service_worker_keeps()
+        fetched = sorted(set(path.split("?")[0] for path in self.server.requested))
+        sizes = {path: len(gzip.compress((browser.SITE_DIR / (path.lstrip("/") or "index.html")).read_bytes(), 9))
+                 for path in fetched}
+        total = sum(sizes.values())
+        print(f"first visit: {len(sizes)} files, {total} bytes gzipped", file=sys.stderr)
+        self.assertIn("/skorvik_engine.wasm", sizes)
+        self.assertLessEqual(total, 100 * 1024)
 
 
 if __name__ == "__main__":

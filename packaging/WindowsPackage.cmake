@@ -29,17 +29,26 @@ if(NOT SKORVIK_WIXL)
     return()
 endif()
 
+# Debian's python3 with python3-olefile (scripts/windows/packages.txt), which
+# rewrites what wixl draws at random.
+find_program(SKORVIK_SYSTEM_PYTHON python3 HINTS /usr/bin NO_DEFAULT_PATH)
+if(NOT SKORVIK_SYSTEM_PYTHON)
+    message(STATUS "/usr/bin/python3 not found: no target msi")
+    return()
+endif()
 set(msi "${PROJECT_BINARY_DIR}/${SKORVIK_WINDOWS_PACKAGE_NAME}.msi")
 file(GLOB notices CONFIGURE_DEPENDS "${SKORVIK_NOTICES_DIR}/*.txt")
 set(wxs "${CMAKE_CURRENT_SOURCE_DIR}/windows/skorvik.wxs")
 set(build_msi "${CMAKE_CURRENT_SOURCE_DIR}/windows/build_msi.cmake")
 add_custom_command(OUTPUT "${msi}"
     COMMAND "${CMAKE_COMMAND}" "-DWIXL=${SKORVIK_WIXL}" "-DSTRIP=${CMAKE_STRIP}"
+            "-DPYTHON=${SKORVIK_SYSTEM_PYTHON}"
             "-DEXE=$<TARGET_FILE:skorvik>" "-DICON=${SKORVIK_ICON_DIR}/skorvik.ico"
             "-DNOTICES=${SKORVIK_NOTICES_DIR}"
             "-DWXS=${wxs}" "-DVERSION=${PROJECT_VERSION}"
             "-DSTAGE=${CMAKE_CURRENT_BINARY_DIR}/msi-stage" "-DOUTPUT=${msi}" -P "${build_msi}"
     DEPENDS skorvik "${wxs}" "${build_msi}" "${SKORVIK_ICON_DIR}/skorvik.ico" ${notices}
+            "${CMAKE_CURRENT_SOURCE_DIR}/windows/steady_msi_summary.py"
     COMMENT "Building the installer ${SKORVIK_WINDOWS_PACKAGE_NAME}.msi"
     VERBATIM)
 add_custom_target(msi DEPENDS "${msi}")

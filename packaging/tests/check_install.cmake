@@ -129,7 +129,7 @@ if(EXISTS "${metainfo}")
         problem("metainfo <binary> '${binary}' is not an installed program")
     endif()
     # Releases are listed newest first.
-    if(NOT xml MATCHES "<release version=\"([^\"]*)\"" OR NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    if(NOT xml MATCHES "<release [^>]*version=\"([^\"]*)\"" OR NOT CMAKE_MATCH_1 STREQUAL VERSION)
         problem("metainfo's newest release is '${CMAKE_MATCH_1}', the program is ${VERSION}")
     endif()
 endif()

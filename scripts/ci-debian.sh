@@ -28,31 +28,15 @@ git -C "$root" diff --quiet HEAD ||
 rm -rf "$work"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
-version=$(dpkg-parsechangelog -l "$root/debian/changelog" -SVersion)
-upstream=${version%-*}
+. "$root/scripts/lib/debian-source.sh"
 jobs=$(nproc)
-
-# An export of the last commit into FOLDER/skorvik-<upstream version>.
-export_source() {
-    mkdir -p "$1"
-    git -C "$root" archive --prefix="skorvik-$upstream/" HEAD | tar -x -C "$1"
-}
-
-# dpkg-buildpackage in FOLDER's export, its log beside it. The packages'
-# times come from debian/changelog, as Debian's own builds take them.
-build_in() {
-    local folder=$1
-    shift
-    (cd "$folder/skorvik-$upstream" && env -u SOURCE_DATE_EPOCH "$@" dpkg-buildpackage -us -uc -b) \
-        >"$folder/build.log" 2>&1 || { tail -n 60 "$folder/build.log" >&2; fail "dpkg-buildpackage failed in $folder"; }
-}
 
 export_source "$work/first"
 (cd "$work/first/skorvik-$upstream" && dpkg-checkbuilddeps) || fail "the build dependencies above are missing"
-timed "dpkg-buildpackage (with the tests)" build_in "$work/first" env DEB_BUILD_OPTIONS="parallel=$jobs"
+timed "dpkg-buildpackage (with the tests)" build_source_package "$work/first" env DEB_BUILD_OPTIONS="parallel=$jobs"
 grep -E '^[0-9]+% tests passed' "$work/first/build.log" || fail "no test ran inside the build"
-deb=$work/first/skorvik_${version}_$(dpkg --print-architecture).deb
-dbgsym=$work/first/skorvik-dbgsym_${version}_$(dpkg --print-architecture).deb
+deb=$(source_package_file "$work/first" skorvik)
+dbgsym=$(source_package_file "$work/first" skorvik-dbgsym)
 [ -f "$deb" ] && [ -f "$dbgsym" ] || fail "expected $(basename "$deb") and its -dbgsym package"
 say "built $(basename "$deb") and $(basename "$dbgsym")"
 
@@ -79,7 +63,7 @@ with_umask() (
     "$@"
 )
 with_umask 077 export_source "$second"
-timed "dpkg-buildpackage again" with_umask 077 build_in "$second" env LC_ALL="$other_locale" \
+timed "dpkg-buildpackage again" with_umask 077 build_source_package "$second" env LC_ALL="$other_locale" \
     LOCPATH="$work/locale" TZ='<+10>-10' DEB_BUILD_OPTIONS="nocheck parallel=$jobs"
 status=0
 for package in "$deb" "$dbgsym"; do

@@ -50,6 +50,10 @@ git clone -q "$root" "$work/clone"
 git -C "$work/clone" -c user.name="Skorvik CI" -c user.email=ci@invalid \
     tag -a "v$version" -m "Skorvik $version"
 say "tagged v$version in $work/clone"
+# Signed for Windows with ci-windows.sh's throwaway certificate, as its
+# first builds are.
+export SKORVIK_AUTHENTICODE_CERT=$first_windows/../authenticode/cert.pem
+export SKORVIK_AUTHENTICODE_KEY=$first_windows/../authenticode/key.pem
 SKORVIK_SIGNING_KEY=$fingerprint timed "release.sh" "$work/clone/scripts/release.sh" "$work/release"
 
 release=$work/release

@@ -16,6 +16,11 @@
 # project. Before building, the tag must be v<version> for project()'s
 # version in CMakeLists.txt, and NEWS, debian/changelog and the AppStream
 # metadata must list that version as the newest release.
+#
+# SKORVIK_AUTHENTICODE_CERT and SKORVIK_AUTHENTICODE_KEY, when set, name the
+# certificate (PEM, with its chain) and its private key that sign the Windows
+# program and its installer with Authenticode; without them they are
+# unsigned (scripts/windows/build.sh).
 # Needs root or sudo for apt-get (the build scripts install what is missing).
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"

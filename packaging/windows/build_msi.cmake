@@ -12,11 +12,16 @@
 # another code, and the dates SOURCE_DATE_EPOCH. Two builds of one source
 # give the same bytes.
 #
-#   cmake -DWIXL=<wixl> -DPYTHON=<python3 with olefile> -DSTRIP=<strip>
+# With STRIP the program is stripped as it is staged (a program that ships
+# is stripped already: a signed one must stay as it is). With OSSLSIGNCODE,
+# CERT and KEY the installer is signed (authenticode.cmake).
+#
+#   cmake -DWIXL=<wixl> -DPYTHON=<python3 with olefile> [-DSTRIP=<strip>]
+#         [-DOSSLSIGNCODE=<osslsigncode> -DCERT=<pem> -DKEY=<pem>]
 #         -DEXE=<skorvik.exe> -DICON=<skorvik.ico>
 #         -DNOTICES=<folder> -DWXS=<skorvik.wxs> -DVERSION=<x.y.z>
 #         -DSTAGE=<folder> -DOUTPUT=<msi> -P build_msi.cmake
-foreach(input IN ITEMS WIXL PYTHON STRIP EXE ICON NOTICES WXS VERSION STAGE OUTPUT)
+foreach(input IN ITEMS WIXL PYTHON EXE ICON NOTICES WXS VERSION STAGE OUTPUT)
     if(NOT DEFINED ${input})
         message(FATAL_ERROR "build_msi.cmake: -D${input}=... is missing")
     endif()
@@ -29,7 +34,9 @@ file(COPY "${NOTICES}/" DESTINATION "${STAGE}/licenses" FILES_MATCHING PATTERN "
      PATTERN "manifest.txt" EXCLUDE)
 get_filename_component(exe_name "${EXE}" NAME)
 get_filename_component(icon_name "${ICON}" NAME)
-execute_process(COMMAND "${STRIP}" "${STAGE}/${exe_name}" COMMAND_ERROR_IS_FATAL ANY)
+if(STRIP)
+    execute_process(COMMAND "${STRIP}" "${STAGE}/${exe_name}" COMMAND_ERROR_IS_FATAL ANY)
+endif()
 file(SIZE "${STAGE}/${exe_name}" bytes)
 math(EXPR kilobytes "(${bytes} + 1023) / 1024")
 
@@ -68,3 +75,5 @@ execute_process(
     COMMAND "${PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/steady_msi_summary.py" "${OUTPUT}"
             "{${package_code}}" "${summary_time}"
     COMMAND_ERROR_IS_FATAL ANY)
+set(FILE "${OUTPUT}")
+include("${CMAKE_CURRENT_LIST_DIR}/authenticode.cmake")

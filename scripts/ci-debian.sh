@@ -2,7 +2,8 @@
 # The Debian source package (debian/) built the Debian way: from an export of
 # the last commit, `dpkg-buildpackage -us -uc -b` (the tests that need
 # nothing beyond the build run inside it), lintian with no error or warning,
-# the packaged program hardened, the autopkgtest run on this machine (the
+# the packaged program hardened, its files those of the upstream install
+# with debhelper's copyright and changelog, the autopkgtest run on this machine (the
 # installed program started under xvfb-run with a window manager and closed
 # with exit code 0), then the same packages built again from a second export
 # in another folder, under umask 077, a Russian locale and UTC+10, without
@@ -44,7 +45,16 @@ say "lintian"
 report=$(lintian --fail-on error,warning --display-info "$work/first"/skorvik_*.changes 2>&1) ||
     { grep -v '^running with root privileges' <<<"$report" >&2; fail "lintian reports errors or warnings"; }
 grep -v '^running with root privileges' <<<"$report" || true
-check_hardening "$work/first/skorvik-$upstream/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)"
+built=$work/first/skorvik-$upstream/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)
+check_hardening "$built"
+# The files it installs: what the upstream install gives, and debhelper's
+# copyright and changelog.
+tree=$(mktemp -d)
+dpkg-deb -x "$deb" "$tree"
+cmake -DPREFIX="$tree/usr" -DDEBIAN_DOCS=debhelper -P "$built/packaging/check_package_tree.cmake" ||
+    fail "the package's files are not the program's"
+rm -rf "$tree"
+say "its files: the upstream install's, with debhelper's copyright and changelog"
 
 run_autopkgtest() {
     autopkgtest --output-dir "$work/autopkgtest" "$deb" "$work/first/skorvik-$upstream" -- null \

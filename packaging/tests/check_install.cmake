@@ -4,13 +4,14 @@
 # and at the installed program.
 #
 # cmake [-DBUILD_DIR=<build>] -DPREFIX=<dir> -DAPP_ID=<id>
-#       -DICON_SIZES=<16,32,...> -DVERSION=<x.y.z> [-DDEBIAN_DOCS=ON]
+#       -DICON_SIZES=<16,32,...> -DVERSION=<x.y.z> [-DDEBIAN_DOCS=ON|debhelper]
 #       -P check_install.cmake
 #
 # With BUILD_DIR the build is first installed into PREFIX, emptied before;
 # without it PREFIX is checked as it is (a package's tree, unpacked). A
-# Debian package holds its copyright file and changelog too (DEBIAN_DOCS);
-# an install has neither.
+# Debian package holds its copyright file and changelog too (DEBIAN_DOCS:
+# cpack's changelog.gz, or debhelper's changelog.Debian.gz); an install has
+# neither.
 
 foreach(var IN ITEMS PREFIX APP_ID ICON_SIZES VERSION)
     if(NOT DEFINED ${var})
@@ -42,7 +43,9 @@ set(expected
     share/metainfo/${APP_ID}.metainfo.xml
     share/man/man1/skorvik.1.gz
     share/man/ru/man1/skorvik.1.gz)
-if(DEBIAN_DOCS)
+if(DEBIAN_DOCS STREQUAL "debhelper")
+    list(APPEND expected share/doc/skorvik/copyright share/doc/skorvik/changelog.Debian.gz)
+elseif(DEBIAN_DOCS)
     list(APPEND expected share/doc/skorvik/copyright share/doc/skorvik/changelog.gz)
 endif()
 foreach(size IN LISTS ICON_SIZES)

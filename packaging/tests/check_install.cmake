@@ -10,8 +10,8 @@
 # With BUILD_DIR the build is first installed into PREFIX, emptied before;
 # without it PREFIX is checked as it is (a package's tree, unpacked). A
 # Debian package holds its copyright file and changelog too (DEBIAN_DOCS:
-# cpack's changelog.gz, or debhelper's changelog.Debian.gz); an install has
-# neither.
+# cpack's changelog.gz, or debhelper's changelog.Debian.gz and the lintian
+# overrides); an install has neither.
 
 foreach(var IN ITEMS PREFIX APP_ID ICON_SIZES VERSION)
     if(NOT DEFINED ${var})
@@ -44,7 +44,8 @@ set(expected
     share/man/man1/skorvik.1.gz
     share/man/ru/man1/skorvik.1.gz)
 if(DEBIAN_DOCS STREQUAL "debhelper")
-    list(APPEND expected share/doc/skorvik/copyright share/doc/skorvik/changelog.Debian.gz)
+    list(APPEND expected share/doc/skorvik/copyright share/doc/skorvik/changelog.Debian.gz
+         share/lintian/overrides/skorvik)
 elseif(DEBIAN_DOCS)
     list(APPEND expected share/doc/skorvik/copyright share/doc/skorvik/changelog.gz)
 endif()

@@ -7,7 +7,9 @@
 # must be the same bytes as the first builds of .ci/run's earlier phases
 # (the amd64 package of ci-debian.sh, the arm64 package of ci-arm64.sh, the
 # ZIP and the MSI of ci-windows.sh), and the site the same files as
-# ci-web.sh's.
+# ci-web.sh's. Those first builds must start from new build folders, as
+# .ci/run's do on a fresh clone: a folder built at an older commit keeps that
+# commit's time in the program's embedded icons.
 #
 #   scripts/ci-release.sh [work folder]        (default: a temporary one)
 #
@@ -90,7 +92,7 @@ if [ "$status" -ne 0 ]; then
     for pair in "$first_arm64 $release/skorvik_${version}_arm64.deb" \
         "$first_windows/skorvik-$version-win64.msi $release/skorvik-$version-win64.msi"; do
         read -r a b <<<"$pair"
-        cmp -s "$a" "$b" || diffoscope --text - "$a" "$b" || true
+        cmp -s "$a" "$b" || diffoscope --text - "$a" "$b" | head -n 400 || true
     done
     fail "the release's files are not the same as the first builds"
 fi

@@ -31,10 +31,9 @@ target_compile_definitions(skorvik_qt_settings INTERFACE
     QT_NO_CONTEXTLESS_CONNECT
     QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 
-# No path of the builder's machine in the Windows program, so that two builds
-# of one source in two folders give the same bytes (the Linux builds map
-# them in cmake/DebianBuildFlags.cmake).
-if(MINGW)
+# No path of the builder's machine in the program, so that two builds of one
+# source in two folders give the same bytes.
+if(MINGW OR CMAKE_SYSTEM_NAME STREQUAL "Linux")
     add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
                         "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
 endif()

@@ -7,9 +7,9 @@
 #   writes its map beside it (skorvik.map), which names every library
 #   member linked in: the notices shipped are checked against it;
 # - macOS: an application bundle with its Info.plist values;
-# - Linux: the executable is linked with full RELRO, as Debian's packages
-#   are; the menu entry, icons and AppStream metadata are installed by
-#   packaging/freedesktop.
+# - Linux: nothing of its own (cmake/Hardening.cmake links every program
+#   with full RELRO); the menu entry, icons and AppStream metadata are
+#   installed by packaging/freedesktop.
 #
 # skorvik_platform_setup(<target> ICON_DIR <dir>)
 #   <dir> holds the program's icon art: skorvik.ico for Windows.
@@ -28,9 +28,6 @@ function(skorvik_platform_setup target)
         _skorvik_windows_setup(${target} "${arg_ICON_DIR}")
     elseif(APPLE)
         _skorvik_macos_setup(${target})
-    elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-        # Relocations resolved at start-up and then made read-only.
-        target_link_options(${target} PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
     endif()
 endfunction()
 

@@ -34,9 +34,29 @@ endif()
 
 include(GoogleTest)
 
+# Every test carries labels for what it needs beyond the build, so that a
+# build machine can leave out what it lacks (ctest -LE display in a chroot
+# without one):
+#   standalone      nothing: the program alone
+#   offscreen       Qt's offscreen platform and the fonts, no display
+#   display         an X server (a virtual one it starts itself)
+#   window_manager  a window manager on that display
+#   screen_reader   the accessibility bus and a screen reader's library
+#   own_network     servers of its own on local sockets (D-Bus, Wayland, HTTP)
+#   browser         a web browser
+#   emulator        runs through the cross build's emulator (qemu-user, wine)
+# The test every_test_labelled (cmake/check_test_labels.cmake) fails on a
+# test without one.
+set(SKORVIK_EMULATOR_LABEL "")
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(SKORVIK_EMULATOR_LABEL emulator)
+endif()
+
 # The one way a GoogleTest program becomes ctest tests:
 #   skorvik_add_gtests(<target> [ONE_TEST] [ENVIRONMENT <NAME=value>...]
 #                      [TIMEOUT <seconds>] [LABELS <label>...])
+# LABELS defaults to standalone; a program under the emulator is labelled
+# emulator too.
 # Each case is a ctest test of its own, named by GoogleTest. With ONE_TEST the
 # program is one ctest test named <target> whose output lists the cases: the
 # widget tests, where each process start costs a toolkit start-up. Under an
@@ -45,7 +65,11 @@ include(GoogleTest)
 # memory, every program is one ctest test: the same cases, fewer starts.
 function(skorvik_add_gtests target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "ONE_TEST" "TIMEOUT" "ENVIRONMENT;LABELS")
+    if(NOT arg_LABELS)
+        set(arg_LABELS standalone)
+    endif()
     if(arg_ONE_TEST OR CMAKE_CROSSCOMPILING_EMULATOR OR SKORVIK_SANITIZE)
+        list(APPEND arg_LABELS ${SKORVIK_EMULATOR_LABEL})
         add_test(NAME ${target} COMMAND ${target})
         foreach(property IN ITEMS ENVIRONMENT TIMEOUT LABELS)
             if(arg_${property})
@@ -68,3 +92,8 @@ function(skorvik_add_gtests target)
         gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
     endif()
 endfunction()
+
+add_test(NAME every_test_labelled
+    COMMAND "${CMAKE_COMMAND}" "-DCTEST=${CMAKE_CTEST_COMMAND}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}"
+            -P "${CMAKE_CURRENT_LIST_DIR}/check_test_labels.cmake")
+set_tests_properties(every_test_labelled PROPERTIES LABELS standalone)

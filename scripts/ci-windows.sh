@@ -9,6 +9,9 @@
 #      typed in, the reports read back from its panes, with the point and
 #      with the comma as the user's decimal separator;
 #   4. the installer under wine: upgrade, start, uninstall.
+# Both packages are signed with a throwaway self-signed certificate made for
+# this run (<work>/authenticode/, which ci-release.sh signs its release with
+# too), and osslsigncode verifies the program in the ZIP and the MSI.
 # Build folder: $SKORVIK_WINDOWS_DIR (default build-windows/).
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
@@ -22,8 +25,24 @@ step() {
     echo "== ci-windows: $* ($(date -u +%H:%M:%S))"
 }
 
-step "1/4 static Qt, skorvik.exe, tests, ZIP and MSI"
+step "1/4 static Qt, skorvik.exe, tests, ZIP and MSI, signed"
+"$root/scripts/install-deps.sh" "$root/scripts/windows/packages.txt"
+signing=$work/authenticode
+rm -rf "$signing"
+mkdir -p -m 700 "$signing"
+openssl req -x509 -newkey rsa:3072 -nodes -days 7 -subj "/CN=Skorvik developers (CI, throwaway)" \
+    -addext extendedKeyUsage=codeSigning -addext keyUsage=digitalSignature \
+    -keyout "$signing/key.pem" -out "$signing/cert.pem" 2>/dev/null
+export SKORVIK_AUTHENTICODE_CERT=$signing/cert.pem SKORVIK_AUTHENTICODE_KEY=$signing/key.pem
 timed build "$root/scripts/windows/build.sh" "$work"
+verify_signature() {
+    osslsigncode verify -CAfile "$SKORVIK_AUTHENTICODE_CERT" -in "$1" >"$signing/verify.log" 2>&1 ||
+        { cat "$signing/verify.log" >&2; echo "ci-windows: FAILED: $1 is not signed" >&2; exit 1; }
+    echo "ci-windows: $(basename "$1"): $(grep -m1 '^Signature verification' "$signing/verify.log")"
+}
+unzip -q -o -d "$signing/zip" "$work"/skorvik/skorvik-*-win64.zip
+verify_signature "$(find "$signing/zip" -name skorvik.exe)"
+verify_signature "$(echo "$work"/skorvik/skorvik-*-win64.msi)"
 "$root/scripts/windows/check-exe.sh" "$work/skorvik/app/skorvik.exe"
 "$root/scripts/windows/check-notices.sh" "$work/skorvik"
 

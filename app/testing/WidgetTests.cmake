@@ -37,7 +37,7 @@ function(skorvik_widget_test name source)
         list(FILTER environment EXCLUDE REGEX "^${variable}=")
         list(APPEND environment "${setting}")
     endforeach()
-    skorvik_add_gtests(${name} ONE_TEST ENVIRONMENT ${environment} TIMEOUT 120)
+    skorvik_add_gtests(${name} ONE_TEST ENVIRONMENT ${environment} TIMEOUT 120 LABELS offscreen)
 endfunction()
 
 # A check of the sources, the same for every platform: run by native builds.
@@ -45,4 +45,5 @@ if(NOT CMAKE_CROSSCOMPILING)
     add_test(NAME app_rooms_include_one_way
         COMMAND ${CMAKE_COMMAND} -DAPP=${PROJECT_SOURCE_DIR}/app "-DROOMS=${SKORVIK_APP_ROOMS}"
                 -P ${CMAKE_CURRENT_LIST_DIR}/rooms_include_one_way.cmake)
+    set_tests_properties(app_rooms_include_one_way PROPERTIES LABELS standalone)
 endif()

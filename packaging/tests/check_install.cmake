@@ -4,10 +4,14 @@
 # and at the installed program.
 #
 # cmake [-DBUILD_DIR=<build>] -DPREFIX=<dir> -DAPP_ID=<id>
-#       -DICON_SIZES=<16,32,...> -DVERSION=<x.y.z> -P check_install.cmake
+#       -DICON_SIZES=<16,32,...> -DVERSION=<x.y.z> [-DDEBIAN_DOCS=ON|debhelper]
+#       -P check_install.cmake
 #
 # With BUILD_DIR the build is first installed into PREFIX, emptied before;
-# without it PREFIX is checked as it is (a package's tree, unpacked).
+# without it PREFIX is checked as it is (a package's tree, unpacked). A
+# Debian package holds its copyright file and changelog too (DEBIAN_DOCS:
+# cpack's changelog.gz, or debhelper's changelog.Debian.gz and the lintian
+# overrides); an install has neither.
 
 foreach(var IN ITEMS PREFIX APP_ID ICON_SIZES VERSION)
     if(NOT DEFINED ${var})
@@ -37,10 +41,14 @@ set(expected
     bin/skorvik
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
-    share/doc/skorvik/copyright
-    share/doc/skorvik/changelog.gz
     share/man/man1/skorvik.1.gz
     share/man/ru/man1/skorvik.1.gz)
+if(DEBIAN_DOCS STREQUAL "debhelper")
+    list(APPEND expected share/doc/skorvik/copyright share/doc/skorvik/changelog.Debian.gz
+         share/lintian/overrides/skorvik)
+elseif(DEBIAN_DOCS)
+    list(APPEND expected share/doc/skorvik/copyright share/doc/skorvik/changelog.gz)
+endif()
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -125,7 +133,7 @@ if(EXISTS "${metainfo}")
         problem("metainfo <binary> '${binary}' is not an installed program")
     endif()
     # Releases are listed newest first.
-    if(NOT xml MATCHES "<release version=\"([^\"]*)\"" OR NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    if(NOT xml MATCHES "<release [^>]*version=\"([^\"]*)\"" OR NOT CMAKE_MATCH_1 STREQUAL VERSION)
         problem("metainfo's newest release is '${CMAKE_MATCH_1}', the program is ${VERSION}")
     endif()
 endif()

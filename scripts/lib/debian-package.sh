@@ -137,7 +137,7 @@ check_hardening() {
             fail "not every compile command of $build has $flag"
         fi
     done
-    say "$program: hardened (hardening-check) and built with dpkg-buildflags' flags"
+    say "$program: hardened (hardening-check) and built with the hardening flags"
 }
 
 install_package() {

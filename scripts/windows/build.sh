@@ -8,6 +8,9 @@
 #
 # Results: <work>/skorvik/app/skorvik.exe, <work>/skorvik/skorvik-*-win64.zip
 # and <work>/skorvik/skorvik-*-win64.msi, with their SHA256SUMS beside them.
+# With SKORVIK_AUTHENTICODE_CERT and SKORVIK_AUTHENTICODE_KEY (PEM files: the
+# certificate with its chain, and its private key) the program in both
+# packages and the MSI are signed with Authenticode; unsigned without.
 # Two builds of one commit give the same bytes (scripts/lib/reproducible.sh).
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../lib/failure.sh"
@@ -33,7 +36,9 @@ cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_PREFIX_PATH="$qt" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_BUILD_TYPE=Release \
+    -DSKORVIK_AUTHENTICODE_CERT="${SKORVIK_AUTHENTICODE_CERT:-}" \
+    -DSKORVIK_AUTHENTICODE_KEY="${SKORVIK_AUTHENTICODE_KEY:-}"
 nice -n 5 cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
 cmake --build "$build" --target msi
 rm -f "$build"/skorvik-*-win64.zip

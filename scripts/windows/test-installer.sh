@@ -75,7 +75,7 @@ shortcuts() {
 
 # --- 1. an older version, then this one over it --------------------------------
 say "building the older installer 1.9.0 beside $version"
-cmake -DWIXL=wixl -DSTRIP=x86_64-w64-mingw32-strip -DEXE="$exe" \
+cmake -DWIXL=wixl -DPYTHON=/usr/bin/python3 -DSTRIP=x86_64-w64-mingw32-strip -DEXE="$exe" \
     -DICON="$root/app/icons/skorvik.ico" -DNOTICES="$root/packaging/windows/notices" \
     -DWXS="$root/packaging/windows/skorvik.wxs" \
     -DVERSION=1.9.0 -DSTAGE="$work/stage" -DOUTPUT="$work/skorvik-1.9.0-win64.msi" \

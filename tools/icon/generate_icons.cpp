@@ -1,7 +1,8 @@
 // Writes the program's icon files into the folder given as the only
 // argument: skorvik-<size>.png for 16, 32, 48, 64, 128 and 256 pixels, and
-// skorvik.ico with the 16 and 32 pixel pictures. The committed files under
-// app/icons are this tool's output; a test checks they still match.
+// skorvik.ico with the pictures Windows shows, 16, 24, 32, 48 and 256
+// pixels. The committed files under app/icons are this tool's output; a test
+// checks they still match.
 #include <cstdio>
 
 #include <QDir>
@@ -30,8 +31,7 @@ int main(int argc, char** argv) {
         }
     }
     QFile ico(folder.filePath(kMainIconIcoName));
-    if (!ico.open(QIODevice::WriteOnly) ||
-        ico.write(IcoFile({DrawnMainIcon(16), DrawnMainIcon(32)})) < 0) {
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(IcoFile(WindowsIconPictures())) < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(ico.fileName()));
         return 1;
     }

@@ -4,12 +4,14 @@
 
 #include "tools/common/indexed_bitmap.h"
 #include "tools/icon/main_icon_art.h"
+#include "tools/icon/png_file.h"
 
 namespace skorvik::icon {
 
 namespace {
 
 constexpr int kColours = 16;
+constexpr int kPngSize = 256;
 
 QByteArray Dib(const QImage& picture) {
     const int size = picture.width();
@@ -41,7 +43,8 @@ QByteArray Dib(const QImage& picture) {
 
 QByteArray IcoFile(const QList<QImage>& pictures) {
     QList<QByteArray> images;
-    for (const QImage& picture : pictures) images.append(Dib(picture));
+    for (const QImage& picture : pictures)
+        images.append(picture.width() >= kPngSize ? StoredPngFile(picture) : Dib(picture));
 
     QByteArray out;
     tools::AppendU16(out, 0);
@@ -50,12 +53,13 @@ QByteArray IcoFile(const QList<QImage>& pictures) {
     std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(pictures.size());
     for (qsizetype i = 0; i < pictures.size(); ++i) {
         const int size = pictures[i].width();
-        out.append(static_cast<char>(size >= 256 ? 0 : size));
-        out.append(static_cast<char>(size >= 256 ? 0 : size));
-        out.append(static_cast<char>(kColours));
+        const bool png = size >= kPngSize;
+        out.append(static_cast<char>(png ? 0 : size));
+        out.append(static_cast<char>(png ? 0 : size));
+        out.append(static_cast<char>(png ? 0 : kColours));
         out.append('\0');
         tools::AppendU16(out, 1);
-        tools::AppendU16(out, 4);
+        tools::AppendU16(out, png ? 32 : 4);
         tools::AppendU32(out, static_cast<std::uint32_t>(images[i].size()));
         tools::AppendU32(out, offset);
         offset += static_cast<std::uint32_t>(images[i].size());

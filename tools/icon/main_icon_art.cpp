@@ -106,6 +106,14 @@ QImage Repeated(const QImage& source, int factor) {
     return image;
 }
 
+QImage Bordered(const QImage& source, int border) {
+    QImage image = Blank(source.width() + 2 * border);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            image.setPixel(x + border, y + border, static_cast<uint>(source.pixelIndex(x, y)));
+    return image;
+}
+
 }  // namespace
 
 QImage DrawnMainIcon(int size) {
@@ -124,6 +132,11 @@ QImage ScaledMainIcon(int size) {
         case 256: return Repeated(DrawnMainIcon(32), size / 32);
         default: return {};
     }
+}
+
+QList<QImage> WindowsIconPictures() {
+    return {DrawnMainIcon(16), Bordered(DrawnMainIcon(16), 4), DrawnMainIcon(32),
+            ScaledMainIcon(48), ScaledMainIcon(256)};
 }
 
 }  // namespace skorvik::icon

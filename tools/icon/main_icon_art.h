@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 
 namespace skorvik::icon {
 
@@ -18,6 +19,11 @@ QImage DrawnMainIcon(int size);
 // sharp: 48 from 16 (x3), 64, 128 and 256 from 32 (x2, x4, x8).
 // Unsupported sizes give a null image.
 QImage ScaledMainIcon(int size);
+
+// The pictures of the Windows icon, 16, 24, 32, 48 and 256 pixels: 24 is the
+// drawn 16 centred in a transparent border of 4 pixels (no scale by 1.5
+// keeps its pixels sharp), the others as above.
+QList<QImage> WindowsIconPictures();
 
 inline constexpr int kTransparentIndex = 16;
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""The page in Debian's chromium, typed into with real key events and mouse
-clicks through chromedriver, as a person uses it. Each class is one ctest
-test (web/tests/CMakeLists.txt):
+"""The page in a browser engine (SKORVIK_BROWSER: Debian's chromium, WebKitGTK
+or Firefox ESR; browser.py), typed into with real key events and mouse
+clicks through its driver, as a person uses it. Each class is one ctest test
+for each engine (web/tests/CMakeLists.txt):
 
   Typing       the worked examples, "1,5" and the away-stronger opinion typed
                in, both panes read back exactly, the focus and the spoken line
@@ -13,9 +14,11 @@ test (web/tests/CMakeLists.txt):
                sizes, contrast; screenshots saved
   Offline      loaded once, the server stopped, reloaded, computed
   Accessible   every control's name and role in Chromium's accessibility tree
+               (Chromium only)
 
-Every test also checks that the page asked nothing of another origin and
-wrote no error to the console.
+Every test also checks that the page asked nothing of another origin and,
+where the engine reports its console, wrote no error to it. Sizes and
+colour schemes an engine cannot give are skipped there.
 """
 import sys
 import unittest
@@ -54,12 +57,11 @@ class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = SiteServer(browser.SITE_DIR)
-        cls.driver = browser.start_chromium(cls.language)
-        cls.driver.get_log("performance")  # the browser's own start pages
+        cls.driver = browser.start(cls.language)
 
     @classmethod
     def tearDownClass(cls):
-        browser.quit_chromium(cls.driver)
+        browser.quit(cls.driver)
         cls.server.stop()
 
     def setUp(self):
@@ -68,7 +70,9 @@ class PageTest(unittest.TestCase):
     def tearDown(self):
         self.assertEqual(browser.other_origin_requests(self.driver, self.server.origin), [],
                          "requests to another origin")
-        self.assertEqual(browser.console_errors(self.driver), [], "console errors")
+        errors = browser.console_errors(self.driver)
+        if errors is not None:
+            self.assertEqual(errors, [], "console errors")
 
     def click(self, element_id):
         ActionChains(self.driver).click(self.driver.find_element(By.ID, element_id)).perform()
@@ -170,8 +174,9 @@ class Keyboard(PageTest):
 
 class Opinion(PageTest):
     def radios_enabled(self):
-        return [radio.is_enabled() for radio in
-                self.driver.find_elements(By.CSS_SELECTOR, "#RadioGroup1 input[type=radio]")]
+        # :disabled, since WebKitWebDriver's is_enabled misses a disabled fieldset.
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#RadioGroup1 input[type=radio]')].map((r) => !r.matches(':disabled'))")
 
     def chosen_item(self):
         return self.driver.execute_script(
@@ -262,7 +267,7 @@ class Screens(PageTest):
         return geometry
 
     def test_desktop_has_the_windows_arrangement(self):
-        for dark in (False, True):
+        for dark in browser.DARK_MODES:
             self.check_screen(browser.DESKTOP, dark)
         origin = self.driver.execute_script(
             "const r = document.getElementById('Form1').getBoundingClientRect(); return [r.left, r.top];")
@@ -277,7 +282,7 @@ class Screens(PageTest):
                              [row["left"], row["top"], row["width"], row["height"]], row["name"])
 
     def test_phone_has_one_column_in_tab_order_with_large_targets(self):
-        for dark in (False, True):
+        for dark in browser.DARK_MODES:
             geometry = self.check_screen(browser.PHONE, dark)
             self.assertEqual(geometry["small"], [], "targets smaller than 44 px")
             # The panes after a press, as the README shows them.

@@ -134,3 +134,19 @@ def other_origin_requests(driver, origin):
 def console_errors(driver):
     """None where the engine does not report its console."""
     return ENGINE.console_errors(driver)
+
+
+def emulate_touch(driver, enabled):
+    """A touch screen: the main pointer coarse, taps as touch events."""
+    ENGINE.emulate_touch(driver, enabled)
+
+
+def tap(driver, element_id):
+    """A finger's tap on the middle of an element that is on the screen."""
+    x, y = driver.execute_script(
+        "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+        "return [r.left + r.width / 2, r.top + r.height / 2];", element_id)
+    width, height = driver.execute_script("return [window.innerWidth, window.innerHeight]")
+    if not (0 <= x < width and 0 <= y < height):
+        raise AssertionError(f"{element_id} is off the screen at {x:.0f}, {y:.0f}")
+    ENGINE.tap(driver, x, y)

@@ -6,6 +6,9 @@
   quit(driver)
   set_viewport(driver, size, dark)  raises unittest.SkipTest where the
                                     engine cannot give that viewport
+  emulate_touch(driver, enabled)    a touch screen: a coarse pointer; raises
+                                    unittest.SkipTest where there is none
+  tap(driver, x, y)                 a finger on the viewport's point
   page_screenshot(driver, path)     the whole page, below the fold too
   other_origin_requests(driver, origin)
   console_errors(driver)            None where the engine does not report them

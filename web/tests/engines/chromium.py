@@ -50,6 +50,16 @@ def set_viewport(driver, size, dark):
         "features": [{"name": "prefers-color-scheme", "value": "dark" if dark else "light"}]})
 
 
+def emulate_touch(driver, enabled):
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": enabled, "maxTouchPoints": 5 if enabled else 1})
+
+
+def tap(driver, x, y):
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
 def page_screenshot(driver, path):
     width, view_height, height = driver.execute_script(
         "return [innerWidth, innerHeight, document.documentElement.scrollHeight]")

@@ -71,6 +71,15 @@ def set_viewport(driver, size, dark):
     driver.set_viewport(*size)
 
 
+def emulate_touch(driver, enabled):
+    if enabled:
+        raise unittest.SkipTest("Firefox's WebDriver BiDi cannot make the pointer coarse")
+
+
+def tap(driver, x, y):
+    raise unittest.SkipTest("Firefox's WebDriver BiDi has no touch screen")
+
+
 def page_screenshot(driver, path):
     shot = driver.bidi.connection.send("browsingContext.captureScreenshot",
                                        {"context": driver.bidi.context, "origin": "document"})

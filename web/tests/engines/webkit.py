@@ -62,6 +62,15 @@ def set_viewport(driver, size, dark):
         raise unittest.SkipTest(f"MiniBrowser gives {inner[0]}x{inner[1]} for {width}x{height}")
 
 
+def emulate_touch(driver, enabled):
+    if enabled:
+        raise unittest.SkipTest("WebKitWebDriver cannot make the pointer coarse")
+
+
+def tap(driver, x, y):
+    raise unittest.SkipTest("WebKitWebDriver has no touch screen")
+
+
 def page_screenshot(driver, path):
     driver.find_element(By.CSS_SELECTOR, "html").screenshot(str(path))
 

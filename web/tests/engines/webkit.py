@@ -25,7 +25,10 @@ def start(language, size, profile):
     # WebKitWebDriver starts MiniBrowser with this process's environment.
     os.environ.update({"DISPLAY": display.name, "LOCPATH": os.environ["SKORVIK_LOCALE_DIR"],
                        "LC_ALL": LOCALES[language], "LANG": LOCALES[language],
-                       "XDG_DATA_HOME": profile, "XDG_CACHE_HOME": profile, "XDG_CONFIG_HOME": profile})
+                       "XDG_DATA_HOME": profile, "XDG_CACHE_HOME": profile, "XDG_CONFIG_HOME": profile,
+                       # No session bus here: GTK's accessibility bridge
+                       # would wait for one.
+                       "NO_AT_BRIDGE": "1"})
     options = Options()
     options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
     options.add_argument("--automation")

@@ -14,6 +14,7 @@ work=${1:-$root/build-web}
 source=$root/web/tests/lighthouse
 target=$work/npm
 mkdir -p "$target"
+command -v npm >/dev/null || "$root/scripts/install-deps.sh" "$here/npm.txt"
 if cmp -s "$source/package-lock.json" "$target/package-lock.json" && [ -x "$target/node_modules/.bin/lighthouse" ]; then
     echo "npm-tools.sh: Lighthouse is installed in $target"
     exit 0

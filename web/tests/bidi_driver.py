@@ -16,6 +16,18 @@ from selenium.webdriver.remote.webdriver import WebDriver
 ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf"
 
 
+# Input is hit-tested against the compositor's scroll position, and a scroll
+# that the last key's focus started may still be under way: two frames pass
+# before the element is scrolled to, and two more before the pointer moves,
+# or it may miss the element.
+SCROLL_INTO_VIEW = """async (element) => {
+    const frames = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+    await frames();
+    element.scrollIntoView({block: 'nearest', inline: 'nearest', behavior: 'instant'});
+    await frames();
+}"""
+
+
 def _element_id(value):
     return value.get(ELEMENT_KEY) if isinstance(value, dict) else None
 
@@ -206,23 +218,14 @@ class BidiExecutor:
         self.connection.send("input.performActions", {"context": self.context, "actions": actions})
 
     def _perform_classic(self, actions):
-        # Chromedriver and WebKitWebDriver scroll an element a move starts
-        # from into view; BiDi leaves that to the caller.
+        # Chromedriver scrolls an element a move starts from into view;
+        # BiDi leaves that to the caller.
         for element_id in _element_origins(actions):
             self._scroll_into_view(element_id)
         self._perform(actions)
 
     def _scroll_into_view(self, element_id):
-        # Input is hit-tested against the compositor's scroll position, and a
-        # scroll that the last key's focus started may still be under way:
-        # two frames pass before the element is scrolled to, and two more
-        # before the pointer moves, or it may miss the element.
-        self.call("""async (e) => {
-            const frames = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
-            await frames();
-            e.scrollIntoView({block: 'nearest', inline: 'nearest', behavior: 'instant'});
-            await frames();
-        }""", self._ref(element_id))
+        self.call(SCROLL_INTO_VIEW, self._ref(element_id))
 
     def _click(self, params):
         self._scroll_into_view(params["id"])

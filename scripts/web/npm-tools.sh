@@ -20,6 +20,9 @@ if cmp -s "$source/package-lock.json" "$target/package-lock.json" && [ -x "$targ
     exit 0
 fi
 cp "$source/package.json" "$source/package-lock.json" "$source/.npmrc" "$target/"
-# No install scripts: none of the audit's packages needs one.
-(cd "$target" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+# npm install, not npm ci: one of Lighthouse's packages asks for
+# third-party-web at "latest", a tag that moves on, which npm ci then takes
+# for a lock out of date; every other package is the lock's. No install
+# scripts: none of the audit's packages needs one.
+(cd "$target" && npm install --ignore-scripts --no-audit --no-fund --loglevel=error)
 "$target/node_modules/.bin/lighthouse" --version

@@ -17,8 +17,8 @@ for each engine (web/tests/CMakeLists.txt):
                (Chromium only)
 
 Every test also checks that the page asked nothing of another origin and,
-where the engine reports its console, wrote no error to it. Sizes and
-colour schemes an engine cannot give are skipped there.
+where the engine reports its console, wrote no error to it. What an engine
+cannot give (a dark scheme at run time, a touch screen) is skipped there.
 """
 import sys
 import unittest

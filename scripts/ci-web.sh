@@ -29,4 +29,6 @@ build_native_engine() {
     cmake --build "$work/tests" --parallel "$(nproc)"
 }
 timed "native engine for the tests" build_native_engine
-timed "web tests" ctest --test-dir "$work/tests" --output-on-failure --parallel "$(nproc)"
+# Two tests a processor: a browser test mostly waits for its browser (on 2
+# cores 1:17 instead of 2:16). Lighthouse runs alone all the same.
+timed "web tests" ctest --test-dir "$work/tests" --output-on-failure --parallel "$((2 * $(nproc)))"

@@ -81,6 +81,14 @@ timed "debootstrap" debootstrap --variant=minbase --include=git,ca-certificates 
 rm -f "$target/etc/apt/sources.list"
 "$root/scripts/fresh-root/debian-source.py" --copy "$target"
 cp -L /etc/resolv.conf "$target/etc/resolv.conf"
+# And the certificate authorities this machine added to Debian's
+# (update-ca-certificates' folder): through the same network, the root's npm
+# must trust the same registry certificate.
+if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+    mkdir -p "$target/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$target/usr/local/share/ca-certificates/"
+    chroot "$target" update-ca-certificates >/dev/null
+fi
 # As in a container: packages installed into the root start no services.
 printf '#!/bin/sh\nexit 101\n' >"$target/usr/sbin/policy-rc.d"
 chmod 755 "$target/usr/sbin/policy-rc.d"

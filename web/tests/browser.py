@@ -1,23 +1,24 @@
-"""Debian's chromium, headless, driven through Debian's chromedriver, and what
-the browser tests share: the site, the window's form, keys and reading back."""
-import json
+"""What the browser tests share: the engine they run in (SKORVIK_BROWSER:
+chromium, webkit or firefox, see engines/), the site, the window's form,
+keys and reading back."""
 import os
 import pathlib
 import shutil
 import sys
 import tempfile
-import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2]))
 from test_support import window_form  # noqa: E402
 
+import engines  # noqa: E402
+
 SITE_DIR = pathlib.Path(os.environ["SKORVIK_SITE_DIR"])
 SCREENSHOT_DIR = pathlib.Path(os.environ["SKORVIK_SCREENSHOT_DIR"])
+ENGINE_NAME = os.environ.get("SKORVIK_BROWSER", "chromium")
+ENGINE = engines.load(ENGINE_NAME)
 
 # The page's kind of control for each class of the window's form.
 KINDS = {"QLabel": "label", "skorvik::TEdit": "edit", "skorvik::TMemo": "memo",
@@ -50,49 +51,34 @@ LAYOUT = _layout()
 
 DESKTOP = (1280, 800)
 PHONE = (390, 844)
+# Light, and dark where the engine switches the colour scheme at run time.
+DARK_MODES = (False, True) if ENGINE.SWITCHES_COLOUR_SCHEME else (False,)
 
 
-def start_chromium(language="en-US", size=DESKTOP):
+def start(language="en-US", size=DESKTOP):
     """A fresh profile each time: no service worker or cache left over."""
-    profile = tempfile.mkdtemp(prefix="skorvik-chromium-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in (
-        "--headless=new",
-        "--no-sandbox",  # root in CI
-        "--disable-dev-shm-usage",
-        "--disable-gpu",
-        "--no-first-run",
-        "--no-default-browser-check",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--disable-extensions",
-        f"--user-data-dir={profile}",
-        f"--window-size={size[0]},{size[1]}",
-        f"--lang={language}",
-        f"--accept-lang={language}",
-    ):
-        options.add_argument(argument)
-    options.add_experimental_option("prefs", {"intl.accept_languages": language})
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    profile = tempfile.mkdtemp(prefix=f"skorvik-{ENGINE_NAME}-")
+    try:
+        driver = ENGINE.start(language, size, profile)
+    except Exception:
+        shutil.rmtree(profile, ignore_errors=True)
+        raise
     driver.skorvik_profile = profile
     set_viewport(driver, size)
+    ENGINE.other_origin_requests(driver, "")  # the browser's own start pages
     return driver
 
 
-def quit_chromium(driver):
-    driver.quit()
-    shutil.rmtree(driver.skorvik_profile, ignore_errors=True)
+def quit(driver):  # noqa: A001 - paired with start
+    try:
+        ENGINE.quit(driver)
+    finally:
+        shutil.rmtree(driver.skorvik_profile, ignore_errors=True)
 
 
 def set_viewport(driver, size, dark=False):
-    width, height = size
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
-    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
-        "features": [{"name": "prefers-color-scheme", "value": "dark" if dark else "light"}]})
+    """Raises unittest.SkipTest where the engine cannot give it."""
+    ENGINE.set_viewport(driver, size, dark)
 
 
 def open_page(driver, origin):
@@ -135,40 +121,24 @@ def save_screenshot(driver, name):
     driver.execute_script("window.scrollTo(0, 0)")
     driver.save_screenshot(str(SCREENSHOT_DIR / f"{name}-screen.png"))
     path = SCREENSHOT_DIR / f"{name}-page.png"
-    # The whole page's height, so that nothing below the fold is missed.
-    height = driver.execute_script("return document.documentElement.scrollHeight")
-    width = driver.execute_script("return window.innerWidth")
-    view_height = driver.execute_script("return window.innerHeight")
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": max(height, view_height), "deviceScaleFactor": 1,
-        "mobile": width < 600})
-    time.sleep(0.2)
-    driver.save_screenshot(str(path))
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": view_height, "deviceScaleFactor": 1, "mobile": width < 600})
+    ENGINE.page_screenshot(driver, path)
     return path
 
 
 def other_origin_requests(driver, origin):
-    """URLs the page asked for outside its own origin, from the network log."""
-    urls = []
-    for entry in driver.get_log("performance"):
-        message = json.loads(entry["message"])["message"]
-        if message.get("method") == "Network.requestWillBeSent":
-            url = message["params"]["request"]["url"]
-            if not (url.startswith(origin + "/") or url.startswith("data:") or url.startswith("blob:")):
-                urls.append(url)
-    return urls
+    """URLs the page asked for outside its own origin."""
+    return [url for url in ENGINE.other_origin_requests(driver, origin)
+            if not (url.startswith(origin + "/") or url.startswith("data:") or url.startswith("blob:"))]
 
 
 def console_errors(driver):
-    return [entry for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+    """None where the engine does not report its console."""
+    return ENGINE.console_errors(driver)
 
 
 def emulate_touch(driver, enabled):
     """A touch screen: the main pointer coarse, taps as touch events."""
-    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                           {"enabled": enabled, "maxTouchPoints": 5 if enabled else 1})
+    ENGINE.emulate_touch(driver, enabled)
 
 
 def tap(driver, element_id):
@@ -179,5 +149,4 @@ def tap(driver, element_id):
     width, height = driver.execute_script("return [window.innerWidth, window.innerHeight]")
     if not (0 <= x < width and 0 <= y < height):
         raise AssertionError(f"{element_id} is off the screen at {x:.0f}, {y:.0f}")
-    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    ENGINE.tap(driver, x, y)

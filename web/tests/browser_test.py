@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""The page in Debian's chromium, typed into with real key events and mouse
-clicks through chromedriver, as a person uses it. Each class is one ctest
-test (web/tests/CMakeLists.txt):
+"""The page in a browser engine (SKORVIK_BROWSER: Debian's chromium, WebKitGTK
+or Firefox ESR; browser.py), typed into with real key events and mouse
+clicks through its driver, as a person uses it. Each class is one ctest test
+for each engine (web/tests/CMakeLists.txt):
 
   Typing       the worked examples, "1,5" and the away-stronger opinion typed
                in, both panes read back exactly, the focus and the spoken line
@@ -17,16 +18,18 @@ test (web/tests/CMakeLists.txt):
                screenshots saved
   Offline      loaded once, the server stopped, reloaded, computed
   Accessible   every control's name and role in Chromium's accessibility tree;
-               the landmarks and the headings' levels
+               the landmarks and the headings' levels (Chromium only)
   Paste        the paste table both front ends follow
                (test_support/paste_cases.json), pasted with Ctrl+V
+               (Chromium only)
   Failures     the engine's module blocked: a message on the page in the
-               panes' place, and no unhandled rejection
+               panes' place, and no unhandled rejection (Chromium only)
   Installable  the manifest, its icons and theme colours; what the service
-               worker keeps; the first visit's size
+               worker keeps; the first visit's size (Chromium only)
 
-Every test also checks that the page asked nothing of another origin and
-wrote no error to the console.
+Every test also checks that the page asked nothing of another origin and,
+where the engine reports its console, wrote no error to it. What an engine
+cannot give (a dark scheme at run time, a touch screen) is skipped there.
 """
 import gzip
 import json
@@ -70,12 +73,11 @@ class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = SiteServer(browser.SITE_DIR)
-        cls.driver = browser.start_chromium(cls.language)
-        cls.driver.get_log("performance")  # the browser's own start pages
+        cls.driver = browser.start(cls.language)
 
     @classmethod
     def tearDownClass(cls):
-        browser.quit_chromium(cls.driver)
+        browser.quit(cls.driver)
         cls.server.stop()
 
     def setUp(self):
@@ -84,7 +86,9 @@ class PageTest(unittest.TestCase):
     def tearDown(self):
         self.assertEqual(browser.other_origin_requests(self.driver, self.server.origin), [],
                          "requests to another origin")
-        self.assertEqual(browser.console_errors(self.driver), [], "console errors")
+        errors = browser.console_errors(self.driver)
+        if errors is not None:
+            self.assertEqual(errors, [], "console errors")
 
     def click(self, element_id):
         ActionChains(self.driver).click(self.driver.find_element(By.ID, element_id)).perform()
@@ -234,8 +238,9 @@ class Keyboard(PageTest):
 
 class Opinion(PageTest):
     def radios_enabled(self):
-        return [radio.is_enabled() for radio in
-                self.driver.find_elements(By.CSS_SELECTOR, "#RadioGroup1 input[type=radio]")]
+        # :disabled, since WebKitWebDriver's is_enabled misses a disabled fieldset.
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#RadioGroup1 input[type=radio]')].map((r) => !r.matches(':disabled'))")
 
     def chosen_item(self):
         return self.driver.execute_script(
@@ -367,7 +372,7 @@ class Screens(PageTest):
         return geometry
 
     def test_desktop_has_the_windows_arrangement(self):
-        for dark in (False, True):
+        for dark in browser.DARK_MODES:
             self.check_screen(browser.DESKTOP, dark)
         origin = self.driver.execute_script(
             "const r = document.getElementById('Form1').getBoundingClientRect(); return [r.left, r.top];")
@@ -382,7 +387,7 @@ class Screens(PageTest):
                              [row["left"], row["top"], row["width"], row["height"]], row["name"])
 
     def test_phone_reads_in_tab_order_with_large_targets(self):
-        for dark in (False, True):
+        for dark in browser.DARK_MODES:
             geometry = self.check_screen(browser.PHONE, dark)
             self.assertEqual(geometry["small"], [], "targets smaller than 44 px")
             self.assertEqual(self.driver.execute_script(SMALL_TEXT_SCRIPT), [], "text below 16 px")

@@ -56,14 +56,21 @@
     function insertKept(text) {
         document.execCommand('insertText', false, keptOfPaste(text));
     }
+    // A text without a line break or NUL is the browser's own to paste or
+    // drop; only one with either is taken over.
+    function textOf(transfer) {
+        return transfer ? transfer.getData('text/plain') : '';
+    }
     for (const id of [...seasonFields, ...lastFiveFields]) {
         const field = byId(id);
         field.addEventListener('paste', (event) => {
+            const text = textOf(event.clipboardData);
+            if (keptOfPaste(text) === text) return;
             event.preventDefault();
-            insertKept(event.clipboardData.getData('text/plain'));
+            insertKept(text);
         });
         field.addEventListener('drop', (event) => {
-            const text = event.dataTransfer.getData('text/plain');
+            const text = textOf(event.dataTransfer);
             if (keptOfPaste(text) === text) return;
             event.preventDefault();
             field.focus();

@@ -5,7 +5,8 @@
 # configure step.
 #
 # A new build folder is configured without the tests, whose tools only the
-# test command installs; scripts/test.sh asks for them with -DBUILD_TESTING=ON.
+# test command installs; scripts/test.sh asks for them with -DBUILD_TESTING=ON,
+# and a folder that has them keeps them.
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,14 +14,16 @@ build=${SKORVIK_BUILD_DIR:-$root/build}
 . "$root/scripts/lib/reproducible.sh"
 
 "$root/scripts/install-deps.sh" build fonts runtime
-# Ninja for a new build folder: it starts less work per target than make.
-export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
-configure=("$@")
-if [ ! -f "$build/CMakeCache.txt" ] && [[ " $* " != *" -DBUILD_TESTING"[=:]* ]]; then
-    configure=(-DBUILD_TESTING=OFF "$@")
+# CMakePresets.json holds the generator, the build type and the options:
+# "tests" where the arguments or the folder already have the tests, else
+# "default", which leaves them out.
+preset=default
+if [[ " $* " =~ \ -DBUILD_TESTING(:BOOL)?=(ON|TRUE|YES|1)\  ]] ||
+    { [ -f "$build/CMakeCache.txt" ] && grep -Eqx 'BUILD_TESTING:BOOL=(ON|TRUE|YES|1)' "$build/CMakeCache.txt"; }; then
+    preset=tests
 fi
-if ! cmake -S "$root" -B "$build" "${configure[@]}"; then
+if ! cmake --preset "$preset" -S "$root" -B "$build" "$@"; then
     echo "skorvik: configuring the build in $build failed; see the messages above" >&2
     exit 1
 fi

@@ -43,8 +43,7 @@ lap_start=$SECONDS
 lap install
 
 # --- build and test -----------------------------------------------------------
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/aarch64-linux-gnu.cmake"
+cmake --preset arm64 -S "$root" -B "$build"
 timed build nice cmake --build "$build" --parallel "$jobs"
 lap build
 timed "tests under qemu" ctest --test-dir "$build" --output-on-failure --parallel "$jobs"

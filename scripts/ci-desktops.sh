@@ -34,6 +34,6 @@ timed "install" "$root/scripts/install-deps.sh" build fonts runtime desktop test
 # without them once this ends.
 trap 'cmake -S "$root" -B "$build" -DSKORVIK_DESKTOP_CHECKS=OFF >/dev/null || true
       print_times "ci-desktops.sh: the time of each step"' EXIT
-timed "build" bash -c 'cmake -S "$1" -B "$2" -DBUILD_TESTING=ON -DSKORVIK_DESKTOP_CHECKS=ON >/dev/null &&
+timed "build" bash -c 'cmake --preset desktops -S "$1" -B "$2" >/dev/null &&
     cmake --build "$2" --parallel "$(nproc)" --target skorvik worked_example_reports locate_new_window' _ "$root" "$build"
 timed "checks on the desktops" ctest --test-dir "$build" -L desktops --output-on-failure --parallel 3

@@ -33,18 +33,16 @@ step "1/3 sanitizer build, whole test suite"
 # The fuzz targets and their oracles are built and replayed under the same
 # sanitizers in step 2, so not here. -O1, as the sanitizers' own guides
 # advise, with line tables, all the debug information a report needs for
-# its file:line stack: half the compile time of -O2 -g, the same checks.
-cmake -S "$root" -B "$stress/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-    -DBUILD_TESTING=ON -DSKORVIK_SANITIZE=ON
+# its file:line stack: half the compile time of -O2 -g, the same checks
+# (the "sanitizers" preset).
+cmake --preset sanitizers -S "$root" -B "$stress/sanitize"
 timed "sanitizer build" cmake --build "$stress/sanitize" --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     timed "sanitizer tests" ctest --test-dir "$stress/sanitize" --output-on-failure --parallel "$jobs"
 
 step "2/3 fuzzing, ${seconds} s per target"
-CC=clang CXX=clang++ cmake -S "$root" -B "$stress/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=ON -DSKORVIK_FUZZ=ON
+cmake --preset fuzz -S "$root" -B "$stress/fuzz"
 timed "fuzz build" cmake --build "$stress/fuzz" --parallel "$jobs" \
     --target fuzz_oracles_test "${fuzz_targets[@]/#/fuzz_}"
 timed "fuzz replay" ctest --test-dir "$stress/fuzz" -L fuzz --output-on-failure

@@ -21,11 +21,9 @@ trap 'print_times "ci-web.sh: the time of each step"' EXIT
 
 timed "install and build the site" "$root/scripts/web/build.sh" "$work"
 timed "Lighthouse from npm" "$root/scripts/web/npm-tools.sh" "$work"
-export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 # The native engine the exactness test compares with, and the tests' list.
 build_native_engine() {
-    cmake -S "$root" -B "$work/tests" -DSKORVIK_ENGINE_ONLY=ON -DBUILD_TESTING=OFF \
-        -DSKORVIK_WEB_TESTS=ON -DSKORVIK_WEB_DIR="$work" >/dev/null
+    cmake --preset web-tests -S "$root" -B "$work/tests" -DSKORVIK_WEB_DIR="$work" >/dev/null
     cmake --build "$work/tests" --parallel "$(nproc)"
 }
 timed "native engine for the tests" build_native_engine

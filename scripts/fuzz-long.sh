@@ -36,8 +36,7 @@ build=$(realpath -m "$build")
 [ ${#targets[@]} -gt 0 ] || mapfile -t targets < <(fuzz_targets "$root")
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DBUILD_TESTING=ON -DSKORVIK_FUZZ=ON
+    cmake --preset fuzz -S "$root" -B "$build"
 fi
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 

@@ -76,8 +76,7 @@ amd64_package() {
 arm64_package() (
     "$root/scripts/install-deps.sh" build fonts runtime ship "$root/scripts/cross/arm64.txt"
     . "$root/scripts/lib/debian-package.sh"
-    cmake -S "$root" -B "$work/arm64" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/aarch64-linux-gnu.cmake" >"$work/arm64.log"
+    cmake --preset arm64 -S "$root" -B "$work/arm64" -DBUILD_TESTING=OFF >"$work/arm64.log"
     cmake --build "$work/arm64" --parallel "$jobs" >>"$work/arm64.log"
     build_debian_package "$work/arm64" arm64 >>"$work/arm64.log"
     cp "$deb" "$out/"

@@ -25,10 +25,10 @@ work=$(cd "$work" && pwd)
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Debian ships emscripten's system libraries built (in a frozen cache under
 # /usr/share/emscripten), so no first use compiles them.
-export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+# The "web" preset holds the toolchain and the options; emcmake adds the
+# emulator emscripten's configuration names.
 # shellcheck disable=SC2086  # one argument a word
-emcmake cmake -S "$root" -B "$work/wasm" \
-    -DSKORVIK_ENGINE_ONLY=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake --preset web -S "$root" -B "$work/wasm" \
     -DSKORVIK_SITE_DIR="$work/site" ${SKORVIK_WEB_CMAKE_ARGS:-} >/dev/null
 cmake --build "$work/wasm" --parallel "$(nproc)"
 echo "build.sh: the site is in $work/site"

@@ -31,12 +31,10 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$qt/" "$build/CMak
     echo "build.sh: $build was configured against another Qt; configuring it afresh" >&2
     rm -rf "$build"
 fi
-cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/x86_64-w64-mingw32.cmake" \
+# The "windows" preset holds the toolchain and where the host's Qt tools are;
+# the static Qt is this machine's.
+cmake --preset windows -S "$root" -B "$build" \
     -DCMAKE_PREFIX_PATH="$qt" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release \
     -DSKORVIK_AUTHENTICODE_CERT="${SKORVIK_AUTHENTICODE_CERT:-}" \
     -DSKORVIK_AUTHENTICODE_KEY="${SKORVIK_AUTHENTICODE_KEY:-}"
 nice -n 5 cmake --build "$build" --parallel "${JOBS:-$(nproc)}"

@@ -42,6 +42,14 @@ install(PROGRAMS "${shipped_exe}" DESTINATION .)
 set(SKORVIK_NOTICES_DIR "${CMAKE_CURRENT_SOURCE_DIR}/windows/notices")
 install(DIRECTORY "${SKORVIK_NOTICES_DIR}/" DESTINATION licenses
         FILES_MATCHING PATTERN "*.txt" PATTERN "manifest.txt" EXCLUDE)
+# Skorvik's own terms beside them, as debian/copyright gives them.
+set(own_terms "${CMAKE_CURRENT_BINARY_DIR}/Skorvik.txt")
+file(WRITE "${own_terms}.new"
+     "Skorvik's own terms\n===================\n\n"
+     "The licence of skorvik.exe's own code: ${SKORVIK_LICENCE_NAME}"
+     " (SPDX: ${SKORVIK_LICENCE_SPDX}).\n\n${SKORVIK_LICENCE_TEXT}")
+file(COPY_FILE "${own_terms}.new" "${own_terms}" ONLY_IF_DIFFERENT)
+install(FILES "${own_terms}" DESTINATION licenses)
 
 set(CPACK_GENERATOR "ZIP")
 set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
@@ -77,10 +85,11 @@ set(build_msi "${CMAKE_CURRENT_SOURCE_DIR}/windows/build_msi.cmake")
 add_custom_command(OUTPUT "${msi}"
     COMMAND "${CMAKE_COMMAND}" "-DWIXL=${SKORVIK_WIXL}" "-DPYTHON=${SKORVIK_SYSTEM_PYTHON}"
             ${signing} "-DEXE=${shipped_exe}" "-DICON=${SKORVIK_ICON_DIR}/skorvik.ico"
-            "-DNOTICES=${SKORVIK_NOTICES_DIR}"
+            "-DNOTICES=${SKORVIK_NOTICES_DIR}" "-DOWN_TERMS=${own_terms}"
             "-DWXS=${wxs}" "-DVERSION=${PROJECT_VERSION}"
             "-DSTAGE=${CMAKE_CURRENT_BINARY_DIR}/msi-stage" "-DOUTPUT=${msi}" -P "${build_msi}"
     DEPENDS "${shipped_exe}" "${wxs}" "${build_msi}" "${SKORVIK_ICON_DIR}/skorvik.ico" ${notices}
+            "${own_terms}"
             "${sign_script}"
             "${CMAKE_CURRENT_SOURCE_DIR}/windows/steady_msi_summary.py"
     COMMENT "Building the installer ${SKORVIK_WINDOWS_PACKAGE_NAME}.msi"

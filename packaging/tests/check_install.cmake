@@ -13,7 +13,7 @@
 # cpack's changelog.gz, or debhelper's changelog.Debian.gz and the lintian
 # overrides); an install has neither.
 
-foreach(var IN ITEMS PREFIX APP_ID ICON_SIZES VERSION)
+foreach(var IN ITEMS PREFIX APP_ID ICON_SIZES VERSION LICENCE_SPDX)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "check_install: -D${var}= is required")
     endif()
@@ -131,6 +131,10 @@ if(EXISTS "${metainfo}")
     endif()
     if(binary STREQUAL "" OR NOT EXISTS "${PREFIX}/bin/${binary}")
         problem("metainfo <binary> '${binary}' is not an installed program")
+    endif()
+    if(NOT xml MATCHES "<project_license>([^<]*)</project_license>"
+       OR NOT CMAKE_MATCH_1 STREQUAL LICENCE_SPDX)
+        problem("metainfo's project_license is '${CMAKE_MATCH_1}', debian/copyright names ${LICENCE_SPDX}")
     endif()
     # Releases are listed newest first.
     if(NOT xml MATCHES "<release [^>]*version=\"([^\"]*)\"" OR NOT CMAKE_MATCH_1 STREQUAL VERSION)

@@ -19,9 +19,9 @@
 #   cmake -DWIXL=<wixl> -DPYTHON=<python3 with olefile> [-DSTRIP=<strip>]
 #         [-DOSSLSIGNCODE=<osslsigncode> -DCERT=<pem> -DKEY=<pem>]
 #         -DEXE=<skorvik.exe> -DICON=<skorvik.ico>
-#         -DNOTICES=<folder> -DWXS=<skorvik.wxs> -DVERSION=<x.y.z>
+#         -DNOTICES=<folder> -DOWN_TERMS=<Skorvik.txt> -DWXS=<skorvik.wxs> -DVERSION=<x.y.z>
 #         -DSTAGE=<folder> -DOUTPUT=<msi> -P build_msi.cmake
-foreach(input IN ITEMS WIXL PYTHON EXE ICON NOTICES WXS VERSION STAGE OUTPUT)
+foreach(input IN ITEMS WIXL PYTHON EXE ICON NOTICES OWN_TERMS WXS VERSION STAGE OUTPUT)
     if(NOT DEFINED ${input})
         message(FATAL_ERROR "build_msi.cmake: -D${input}=... is missing")
     endif()
@@ -32,6 +32,7 @@ file(MAKE_DIRECTORY "${STAGE}")
 file(COPY "${EXE}" "${ICON}" DESTINATION "${STAGE}")
 file(COPY "${NOTICES}/" DESTINATION "${STAGE}/licenses" FILES_MATCHING PATTERN "*.txt"
      PATTERN "manifest.txt" EXCLUDE)
+file(COPY "${OWN_TERMS}" DESTINATION "${STAGE}/licenses")
 get_filename_component(exe_name "${EXE}" NAME)
 get_filename_component(icon_name "${ICON}" NAME)
 if(STRIP)

@@ -4,7 +4,9 @@
 # library whose code went in; packaging/windows/notices/manifest.txt names
 # the notices that cover each. Fails on a library the manifest does not
 # know, and on a notice missing from the ZIP (licenses/) or from a folder
-# given (the installed program's licenses folder, say), or differing there.
+# given (the installed program's licenses folder, say), or differing there;
+# the same for Skorvik.txt, the program's own terms as the build wrote them
+# from debian/copyright.
 #
 #   scripts/windows/check-notices.sh <build folder> [licenses folder...]
 set -euo pipefail
@@ -55,14 +57,18 @@ say "${#libraries[@]} libraries linked in, covered by ${#wanted[@]} notices"
 zips=("$build"/skorvik-*-win64.zip)
 [ -f "${zips[0]}" ] || fail "no ZIP in $build"
 top=$(basename "${zips[0]}" .zip)
+own_terms=$build/packaging/Skorvik.txt
+[ -f "$own_terms" ] || fail "the build wrote no $own_terms"
+source_of() { [ "$1" = Skorvik.txt ] && echo "$own_terms" || echo "$notices/$1"; }
+wanted+=(Skorvik.txt)
 for notice in "${wanted[@]}"; do
-    unzip -p "${zips[0]}" "$top/licenses/$notice" 2>/dev/null | cmp -s - "$notices/$notice" ||
+    unzip -p "${zips[0]}" "$top/licenses/$notice" 2>/dev/null | cmp -s - "$(source_of "$notice")" ||
         fail "$(basename "${zips[0]}") lacks licenses/$notice or holds another"
 done
 say "$(basename "${zips[0]}"): every notice in licenses/"
 for folder in "$@"; do
     for notice in "${wanted[@]}"; do
-        cmp -s "$folder/$notice" "$notices/$notice" || fail "$folder lacks $notice or holds another"
+        cmp -s "$folder/$notice" "$(source_of "$notice")" || fail "$folder lacks $notice or holds another"
     done
     say "$folder: every notice"
 done

@@ -77,6 +77,7 @@ shortcuts() {
 say "building the older installer 1.9.0 beside $version"
 cmake -DWIXL=wixl -DPYTHON=/usr/bin/python3 -DSTRIP=x86_64-w64-mingw32-strip -DEXE="$exe" \
     -DICON="$root/app/icons/skorvik.ico" -DNOTICES="$root/packaging/windows/notices" \
+    -DOWN_TERMS="$build/packaging/Skorvik.txt" \
     -DWXS="$root/packaging/windows/skorvik.wxs" \
     -DVERSION=1.9.0 -DSTAGE="$work/stage" -DOUTPUT="$work/skorvik-1.9.0-win64.msi" \
     -P "$root/packaging/windows/build_msi.cmake" >"$work/wixl.log" 2>&1 ||

@@ -46,8 +46,8 @@ install(DIRECTORY "${SKORVIK_NOTICES_DIR}/" DESTINATION licenses
 set(own_terms "${CMAKE_CURRENT_BINARY_DIR}/Skorvik.txt")
 file(WRITE "${own_terms}.new"
      "Skorvik's own terms\n===================\n\n"
-     "The licence of skorvik.exe's own code: ${SKORVIK_LICENCE_NAME}"
-     " (SPDX: ${SKORVIK_LICENCE_SPDX}).\n\n${SKORVIK_LICENCE_TEXT}")
+     "The licence of skorvik.exe's own code: ${SKORVIK_LICENCE_NAME}\n"
+     "(SPDX: ${SKORVIK_LICENCE_SPDX}).\n\n${SKORVIK_LICENCE_TEXT}")
 file(COPY_FILE "${own_terms}.new" "${own_terms}" ONLY_IF_DIFFERENT)
 install(FILES "${own_terms}" DESTINATION licenses)
 

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -283,12 +282,8 @@ QRect TEdit::LineRect() const {
 void TEdit::Relayout() {
     const QRect line = LineRect();
     const int cursor = dropCursor_ >= 0 ? dropCursor_ : model_.Cursor();
-    layout_.Update(model_.Text(), cursor, preedit_, font(),
-                   std::max(0, line.width() - qRound(leftBearing_)));
-    // As QLineEdit, a glyph that reaches left of its origin keeps clear of
-    // the frame while the line starts at its first character.
-    const qreal shift = layout_.First() == 0 ? leftBearing_ : 0;
-    origin_ = QPointF(line.x() + shift, line.y());
+    layout_.Update(model_.Text(), cursor, preedit_, font(), line.width());
+    origin_ = QPointF(line.x(), line.y());
     const int caretX = qRound(origin_.x() + layout_.X(cursor));
     const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     cursorRect_ = QRect(caretX - 5, line.y(), caretWidth + 9, qRound(layout_.Height()) + 1);
@@ -342,12 +337,7 @@ void TEdit::resizeEvent(QResizeEvent* event) {
 void TEdit::changeEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::FontChange:
-        case QEvent::StyleChange: {
-            const QFontMetricsF metrics(font());
-            leftBearing_ = std::max<qreal>(0, -metrics.minLeftBearing());
-            Relayout();
-            break;
-        }
+        case QEvent::StyleChange: Relayout(); break;
         case QEvent::EnabledChange:
         case QEvent::PaletteChange:
         case QEvent::ActivationChange: update(); break;
@@ -545,10 +535,9 @@ void TEdit::OfferSelection() const {
 // --- mouse -----------------------------------------------------------------
 
 void TEdit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
+    // The field takes every press, as a line edit does: a right press
+    // opens the menu, a middle one pastes the primary selection on release.
+    if (event->button() != Qt::LeftButton) return;
     const QPoint at = event->position().toPoint();
     if (tripleClick_.isActive() &&
         (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {

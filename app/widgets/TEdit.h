@@ -148,7 +148,6 @@ private:
     // Drawing, as worked out by Relayout() and the blink.
     QPointF origin_;
     QRect cursorRect_;
-    qreal leftBearing_ = 0;
     bool caretWanted_ = false;
     bool caretOn_ = false;
     int dropCursor_ = -1;

@@ -4,9 +4,7 @@
 #include <utility>
 
 namespace skorvik {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void LineEditModel::Apply(int position, int length, const QString& with) {
     lastChange_ = {position, text_.mid(position, length), with};

@@ -33,8 +33,9 @@ void LineLayout::LayOut(const QString& text, int from, int cursor, const QString
     cursor_ = cursor;
     const bool composing = !preedit.isEmpty() && cursor >= first_ && cursor <= end;
     preeditSize_ = composing ? static_cast<int>(preedit.size()) : 0;
-    slice_ = composing ? text.mid(first_, cursor - first_) + preedit + text.mid(cursor, end - cursor)
-                       : text.mid(first_, end - first_);
+    slice_ = composing
+                 ? text.mid(first_, cursor - first_) + preedit + text.mid(cursor, end - cursor)
+                 : text.mid(first_, end - first_);
 
     layout_.clearLayout();
     layout_.setText(slice_);
@@ -71,12 +72,12 @@ qreal LineLayout::SliceX(int slicePosition) const {
     return layout_.lineAt(0).cursorToX(slicePosition);
 }
 
-// The first slice position at or right of `x`.
-int LineLayout::SliceAtOrRightOf(qreal x) const {
-    const QTextLine line = layout_.lineAt(0);
-    int slice = line.xToCursor(x, QTextLine::CursorOnCharacter);
-    if (SliceX(slice) < x) slice = layout_.nextCursorPosition(slice);
-    return slice;
+// The slice position at or left of `x` and how far left of `x` it stands.
+LineLayout::Scroll LineLayout::ScrollTo(qreal x) const {
+    if (x <= 0) return {first_, 0};
+    int slice = layout_.lineAt(0).xToCursor(x, QTextLine::CursorOnCharacter);
+    while (slice > 0 && SliceX(slice) > x) slice = layout_.previousCursorPosition(slice);
+    return {first_ + slice, x - SliceX(slice)};
 }
 
 void LineLayout::Update(const QString& text, int cursor, const QString& preedit, const QFont& font,
@@ -84,32 +85,36 @@ void LineLayout::Update(const QString& text, int cursor, const QString& preedit,
     width_ = width;
     const int size = static_cast<int>(text.size());
     cursor = std::clamp(cursor, 0, size);
+    // As a line edit scrolls: the caret no further right than the last
+    // pixel, and no text end short of it while the line is scrolled.
     const qreal right = width - 1;
-    LayOut(text, std::min({first_, cursor, size}), cursor, preedit, font);
-    const int caret = SlicePosition(cursor) + preeditSize_;
-    if (cursor > Last() || SliceX(caret) > right) {
-        // Scrolls right until the caret stands at the right edge.
+    const int from = std::min({first_, cursor, size});
+    if (from != first_ || cursor == from) offset_ = 0;
+    LayOut(text, from, cursor, preedit, font);
+    const auto caretX = [&] { return SliceX(SlicePosition(cursor) + preeditSize_); };
+    const auto endX = [&] { return SliceX(static_cast<int>(slice_.size())); };
+    Scroll scroll{first_, offset_};
+    if (cursor > Last() || caretX() - offset_ > right) {
         LayOut(text, cursor - SliceLength(width) / 2, cursor, preedit, font);
-        const int from = first_ + SliceAtOrRightOf(SliceX(SlicePosition(cursor) + preeditSize_) - right);
-        LayOut(text, std::min(from, cursor), cursor, preedit, font);
-    } else if (first_ > 0 && Last() == size && SliceX(static_cast<int>(slice_.size())) < right) {
-        // Text was taken away at the end: scrolls back to fill the width.
-        const int was = first_;
-        LayOut(text, size - SliceLength(width) / 2, cursor, preedit, font);
-        const qreal overflow = SliceX(static_cast<int>(slice_.size())) - right;
-        const int from = overflow <= 0 ? first_ : first_ + SliceAtOrRightOf(overflow);
-        LayOut(text, std::min(from, was), cursor, preedit, font);
+        scroll = ScrollTo(caretX() - right);
+    } else if ((first_ > 0 || offset_ > 0) && Last() == size && endX() - offset_ < right) {
+        LayOut(text, size - SliceLength(width), cursor, preedit, font);
+        scroll = ScrollTo(endX() - right);
+    } else {
+        return;
     }
+    LayOut(text, scroll.first, cursor, preedit, font);
+    offset_ = scroll.offset;
 }
 
 qreal LineLayout::X(int position) const {
-    if (position < first_) return -1;
+    if (position < first_) return -1 - offset_;
     if (position > Last()) return std::numeric_limits<int>::max() / 4;
-    return SliceX(SlicePosition(position));
+    return SliceX(SlicePosition(position)) - offset_;
 }
 
 int LineLayout::PositionAt(qreal x) const {
-    int slice = layout_.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
+    int slice = layout_.lineAt(0).xToCursor(x + offset_, QTextLine::CursorBetweenCharacters);
     const int caret = cursor_ - first_;
     if (preeditSize_ > 0 && slice > caret) slice = std::max(caret, slice - preeditSize_);
     return first_ + slice;
@@ -135,9 +140,10 @@ void LineLayout::Draw(QPainter& painter, QPointF origin, int selectionStart, int
         selection.format.setForeground(highlightedText);
         selections.append(selection);
     }
-    layout_.draw(&painter, origin, selections);
+    const QPointF lineStart = origin - QPointF(offset_, 0);
+    layout_.draw(&painter, lineStart, selections);
     if (caretWidth > 0 && cursor >= first_ && cursor <= Last())
-        layout_.drawCursor(&painter, origin, SlicePosition(cursor) + preeditSize_, caretWidth);
+        layout_.drawCursor(&painter, lineStart, SlicePosition(cursor) + preeditSize_, caretWidth);
 }
 
 }  // namespace skorvik

@@ -10,8 +10,7 @@ namespace skorvik {
 
 // The part of a one-line field's text that shows: a slice of the text,
 // scrolled so that the caret is in view, laid out on its own. Its cost
-// follows the field's width, never the text's length; scrolling goes by
-// whole characters, the first one shown always starting at the left edge.
+// follows the field's width, never the text's length.
 class LineLayout {
 public:
     // Lays out what shows of `text` in `width` pixels, scrolled the least
@@ -46,10 +45,17 @@ private:
     // The slice position of a text position, the preedit counted in.
     int SlicePosition(int position) const;
     qreal SliceX(int slicePosition) const;
-    int SliceAtOrRightOf(qreal x) const;
+    // Where the line starts when scrolled `x` pixels past the slice's start.
+    struct Scroll {
+        int first;
+        qreal offset;
+    };
+    Scroll ScrollTo(qreal x) const;
 
     int width_ = 0;
     int first_ = 0;
+    // How far the first character starts left of the line.
+    qreal offset_ = 0;
     int cursor_ = 0;
     int preeditSize_ = 0;
     qreal height_ = 0;

@@ -145,7 +145,9 @@ TEST(LineEditModel, TheHistoryKeepsRemovedTextOnlyAndOneStepPerEdit) {
 }
 
 TEST(LineEditModel, BackspaceAndDeleteKeepASurrogatePairWhole) {
-    const QString face = QString::fromUcs4(U"1\U0001F600" U"2");
+    const QString face = QString::fromUcs4(
+        U"1\U0001F600"
+        U"2");
     LineEditModel model;
     model.SetText(face);
     model.MoveCursor(3, false);

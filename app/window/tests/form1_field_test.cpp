@@ -37,7 +37,8 @@ protected:
     }
     // The caret shows inside the field.
     bool CaretShows() const {
-        return field->rect().contains(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        return field->rect().contains(
+            field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
     }
 
     TEdit* field = nullptr;
@@ -69,15 +70,31 @@ TEST_F(Form1FieldTest, KeysEditMoveAndSelectAsInALineEdit) {
         {"Delete after Left", "123", {{Qt::Key_Left, kNone}, {Qt::Key_Delete, kNone}}, "12", "", 2},
         {"Home then typing", "23", {{Qt::Key_Home, kNone}, {Qt::Key_1, kNone}}, "123", "", 1},
         {"End after Home", "23", {{Qt::Key_Home, kNone}, {Qt::Key_End, kNone}}, "23", "", 2},
-        {"Shift+Left selects", "123", {{Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}}, "123",
-         "23", 1},
-        {"Shift+Home selects to the start", "123", {{Qt::Key_Left, kNone}, {Qt::Key_Home, kShift}},
-         "123", "12", 0},
-        {"Right ends a selection at its end", "123",
-         {{Qt::Key_Home, kNone}, {Qt::Key_Right, kShift}, {Qt::Key_Right, kNone}}, "123", "", 1},
+        {"Shift+Left selects",
+         "123",
+         {{Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}},
+         "123",
+         "23",
+         1},
+        {"Shift+Home selects to the start",
+         "123",
+         {{Qt::Key_Left, kNone}, {Qt::Key_Home, kShift}},
+         "123",
+         "12",
+         0},
+        {"Right ends a selection at its end",
+         "123",
+         {{Qt::Key_Home, kNone}, {Qt::Key_Right, kShift}, {Qt::Key_Right, kNone}},
+         "123",
+         "",
+         1},
         {"Ctrl+Left goes back a word", "12 34", {{Qt::Key_Left, kCtrl}}, "12 34", "", 3},
-        {"Ctrl+Right goes on a word", "12 34",
-         {{Qt::Key_Home, kNone}, {Qt::Key_Right, kCtrl}}, "12 34", "", 3},
+        {"Ctrl+Right goes on a word",
+         "12 34",
+         {{Qt::Key_Home, kNone}, {Qt::Key_Right, kCtrl}},
+         "12 34",
+         "",
+         3},
         {"Ctrl+Shift+Left selects a word", "12 34", {{Qt::Key_Left, kCtrlShift}}, "12 34", "34", 3},
         {"Ctrl+A", "123", {{Qt::Key_A, kCtrl}}, "123", "123", 3},
         {"typing over a selection", "123", {{Qt::Key_A, kCtrl}, {Qt::Key_7, kNone}}, "7", "", 1},

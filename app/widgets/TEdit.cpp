@@ -215,9 +215,8 @@ QRect TEdit::CharacterRect(int offset) const {
 void TEdit::Finish(const Before& before, bool edited) {
     const bool textMoved = model_.Revision() != before.revision;
     const bool cursorMoved = model_.Cursor() != before.cursor;
-    const bool selectionMoved =
-        (model_.Anchor() != before.anchor || cursorMoved) &&
-        (model_.HasSelection() || before.anchor != before.cursor || textMoved);
+    const bool selectionMoved = (model_.Anchor() != before.anchor || cursorMoved) &&
+                                (model_.HasSelection() || before.anchor != before.cursor);
     Relayout();
     RestartBlink();
     NotifyAccessibility(before, edited, selectionMoved);
@@ -251,7 +250,9 @@ void TEdit::NotifyAccessibility(const Before& before, bool edited, bool selectio
                                                 model_.SelectionEnd());
         selection.setCursorPosition(model_.Cursor());
         QAccessible::updateAccessibility(&selection);
-    } else if (model_.Cursor() != before.cursor) {
+    }
+    // With a selection its notice tells the caret too.
+    if (model_.Cursor() != before.cursor && !model_.HasSelection()) {
         QAccessibleTextCursorEvent caret(this, model_.Cursor());
         QAccessible::updateAccessibility(&caret);
     }

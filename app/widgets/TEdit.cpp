@@ -230,8 +230,8 @@ void TEdit::Finish(const Before& before, bool edited) {
 }
 
 void TEdit::NotifyAccessibility(const Before& before, bool edited, bool selectionMoved) {
+    const LineEditModel::Change change = model_.TakeLastChange();
     if (model_.Revision() != before.revision) {
-        const LineEditModel::Change& change = model_.LastChange();
         if (!edited) {
             QAccessibleTextUpdateEvent replaced(this, 0, change.removed, change.inserted);
             QAccessible::updateAccessibility(&replaced);

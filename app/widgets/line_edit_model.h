@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -66,7 +67,9 @@ public:
         QString removed;
         QString inserted;
     };
-    const Change& LastChange() const { return lastChange_; }
+    // Hands over the last change once, so that a text taken out is not held
+    // here after the change has been told.
+    Change TakeLastChange() { return std::exchange(lastChange_, {}); }
     // Counts the changes of the text: it differs after any change.
     int Revision() const { return revision_; }
 

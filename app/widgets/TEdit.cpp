@@ -582,7 +582,8 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     const WordRange word = WordAt(text(), cursorPositionAt(event->position().toPoint()));
     setSelection(word.start, word.end - word.start);
-    selecting_ = false;
+    // Dragging on from here grows the selection from the word's start.
+    selecting_ = true;
     OfferSelection();
     tripleClickAt_ = event->position().toPoint();
     tripleClick_.start(QApplication::doubleClickInterval(), this);

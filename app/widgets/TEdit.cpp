@@ -86,6 +86,7 @@ constexpr QKeySequence::StandardKey kEditingKeys[] = {
     QKeySequence::Cut,
     QKeySequence::Delete,
     QKeySequence::DeleteEndOfLine,
+    QKeySequence::DeleteCompleteLine,
     QKeySequence::DeleteStartOfWord,
     QKeySequence::DeleteEndOfWord,
     QKeySequence::MoveToStartOfLine,
@@ -390,6 +391,7 @@ bool TEdit::TakesKey(const QKeyEvent& event) const {
     if (IsContextMenuShortcut(event)) return true;
     for (const QKeySequence::StandardKey key : kEditingKeys)
         if (event.matches(key)) return true;
+    if (event.key() == Qt::Key_Backspace && !readOnly_) return true;
     return !readOnly_ && IsTypedText(event);
 }
 
@@ -434,6 +436,11 @@ bool TEdit::ApplyKey(QKeyEvent& event) {
     } else if (event.matches(QKeySequence::DeleteEndOfLine)) {
         if (editable) {
             setSelection(at, model_.Size() - at);
+            cut();
+        }
+    } else if (event.matches(QKeySequence::DeleteCompleteLine)) {
+        if (editable) {
+            selectAll();
             cut();
         }
     } else if (event.matches(QKeySequence::MoveToStartOfLine) ||

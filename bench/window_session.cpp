@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,13 +31,13 @@ namespace {
 
 // The worked example: record A at home and record B away in the season
 // table, then the two last-five grids, each field with its text.
-std::vector<std::pair<QLineEdit*, std::string>> Entries(TForm1& form) {
-    const std::array<QLineEdit*, 12> seasonEdits = {
+std::vector<std::pair<TEdit*, std::string>> Entries(TForm1& form) {
+    const std::array<TEdit*, 12> seasonEdits = {
         Find<TEdit>(form, "Edit1"),  Find<TEdit>(form, "Edit2"),  Find<TEdit>(form, "Edit3"),
         Find<TEdit>(form, "Edit4"),  Find<TEdit>(form, "Edit5"),  Find<TEdit>(form, "Edit6"),
         Find<TEdit>(form, "Edit7"),  Find<TEdit>(form, "Edit8"),  Find<TEdit>(form, "Edit9"),
         Find<TEdit>(form, "Edit10"), Find<TEdit>(form, "Edit11"), Find<TEdit>(form, "Edit12")};
-    const std::array<QLineEdit*, 20> lastFiveEdits = {
+    const std::array<TEdit*, 20> lastFiveEdits = {
         Find<TEdit>(form, "Edit21"), Find<TEdit>(form, "Edit22"), Find<TEdit>(form, "Edit23"),
         Find<TEdit>(form, "Edit24"), Find<TEdit>(form, "Edit25"), Find<TEdit>(form, "Edit26"),
         Find<TEdit>(form, "Edit27"), Find<TEdit>(form, "Edit28"), Find<TEdit>(form, "Edit29"),
@@ -48,7 +47,7 @@ std::vector<std::pair<QLineEdit*, std::string>> Entries(TForm1& form) {
         Find<TEdit>(form, "Edit39"), Find<TEdit>(form, "Edit40")};
     const auto seasonTexts = test::SeasonEdits(test::kSeasonRecordA, test::kSeasonRecordB);
     const auto lastFiveTexts = test::LastFiveEdits(test::kLastFiveHome, test::kLastFiveAway);
-    std::vector<std::pair<QLineEdit*, std::string>> entries;
+    std::vector<std::pair<TEdit*, std::string>> entries;
     for (std::size_t i = 0; i < seasonEdits.size(); ++i)
         entries.emplace_back(seasonEdits[i], seasonTexts[i]);
     for (std::size_t i = 0; i < lastFiveEdits.size(); ++i)

@@ -1,23 +1,36 @@
 #include "app/widgets/TEdit.h"
 
 #include <algorithm>
-#include <limits>
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
 
 #include "app/desktop/context_menu_key.h"
+#include "app/widgets/line_cursor_moves.h"
 
 namespace skorvik {
 namespace {
+
+// QLineEdit's margins around its text inside the style's contents rectangle.
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
+// How much text an input method sees on each side of the caret: enough for
+// any word it composes or corrects, and never the whole of a long line.
+constexpr int kSurroundingUnits = 1024;
 
 // What a one-line field keeps of a pasted or dropped text: what comes
 // before the first line break or NUL. The field's text is a line, and a
@@ -29,57 +42,467 @@ QString FirstLine(const QString& text) {
     return text.left(end - text.cbegin());
 }
 
-// Detaches `action` from QLineEdit's own paste slot; true if it was
-// attached, that is if it is the menu's paste entry. The toolkit connects
-// its menu by slot signature (Qt 6.4) or by member pointer (later
-// versions); either is undone here.
-bool DetachFromLineEditPaste(QAction* action, QLineEdit* edit) {
-    if (QObject::disconnect(action, &QAction::triggered, edit, &QLineEdit::paste)) return true;
-    const QMetaObject& meta = QLineEdit::staticMetaObject;
-    const QMetaMethod paste = meta.method(meta.indexOfSlot("paste()"));
-    return QObject::disconnect(action, QMetaMethod(), edit, paste);
+// A menu entry's text as QLineEdit writes it: its own words from the
+// toolkit's catalog, then the shortcut after a tab.
+QString MenuText(const char* words, QKeySequence::StandardKey key) {
+    QString text = QCoreApplication::translate("QLineEdit", words);
+    if (key != QKeySequence::UnknownKey &&
+        !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
+        text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+    return text;
 }
+
+QAction* AddEntry(QMenu& menu, const char* words, QKeySequence::StandardKey key, const char* name,
+                  bool enabled) {
+    QAction* action = menu.addAction(MenuText(words, key));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setEnabled(enabled);
+    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+    if (!icon.isNull()) action->setIcon(icon);
+    return action;
+}
+
+// As QInputControl judges a key's text: printable, a formatting character
+// or a private-use one, and not a Ctrl shortcut.
+bool IsTypedText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty()) return false;
+    const QChar c = text.at(0);
+    if (c.category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers held = event.modifiers();
+    if (held == Qt::ControlModifier || held == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+// The keys the field answers by a standard key sequence.
+constexpr QKeySequence::StandardKey kEditingKeys[] = {
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::SelectAll,
+    QKeySequence::Copy,
+    QKeySequence::Paste,
+    QKeySequence::Cut,
+    QKeySequence::Delete,
+    QKeySequence::DeleteEndOfLine,
+    QKeySequence::DeleteCompleteLine,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToStartOfBlock,
+    QKeySequence::MoveToEndOfBlock,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectStartOfBlock,
+    QKeySequence::SelectEndOfBlock,
+    QKeySequence::MoveToNextChar,
+    QKeySequence::MoveToPreviousChar,
+    QKeySequence::SelectNextChar,
+    QKeySequence::SelectPreviousChar,
+    QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,
+    QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord,
+};
 
 }  // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    // QLineEdit stops at 32,767 characters; a one-line field here has no
-    // limit of its own.
-    setMaxLength(std::numeric_limits<int>::max());
+TEdit::TEdit(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_KeyCompression);
+    setAttribute(Qt::WA_MacShowFocusRect);
+    setBackgroundRole(QPalette::Base);
+    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    setCursor(Qt::IBeamCursor);
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    Relayout();
+}
+
+// --- what the program and assistive technology call -----------------------
+
+void TEdit::setText(const QString& text) {
+    const Before before = Now();
+    model_.SetText(text);
+    Finish(before, false);
+}
+
+void TEdit::setCursorPosition(int position) { MoveTo(position, false); }
+
+void TEdit::setSelection(int start, int length) {
+    const Before before = Now();
+    model_.SetSelection(start, length);
+    Finish(before, false);
+}
+
+void TEdit::deselect() {
+    const Before before = Now();
+    model_.Deselect();
+    Finish(before, false);
+}
+
+void TEdit::selectAll() {
+    const Before before = Now();
+    model_.SelectAll();
+    Finish(before, false);
+}
+
+void TEdit::insert(const QString& text) {
+    const Before before = Now();
+    model_.Insert(text, LineEditModel::Kind::Typing);
+    Finish(before, true);
+}
+
+void TEdit::undo() {
+    if (readOnly_) return;
+    const Before before = Now();
+    model_.Undo();
+    Finish(before, true);
+}
+
+void TEdit::redo() {
+    if (readOnly_) return;
+    const Before before = Now();
+    model_.Redo();
+    Finish(before, true);
+}
+
+void TEdit::copy() const {
+    if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void TEdit::cut() {
+    if (readOnly_ || !hasSelectedText()) return;
+    copy();
+    const Before before = Now();
+    model_.RemoveSelection();
+    Finish(before, true);
+}
+
+void TEdit::setReadOnly(bool readOnly) {
+    if (readOnly == readOnly_) return;
+    readOnly_ = readOnly;
+    setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
+    setCursor(readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
+    QAccessible::State changed;
+    changed.readOnly = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    UpdateCaretVisibility();
+    update();
+}
+
+int TEdit::cursorPositionAt(const QPoint& point) const {
+    const qreal x = point.x() - origin_.x();
+    // Left of the line, one step further each time, so that a drag there
+    // scrolls back.
+    if (x < 0 && layout_.First() > 0) return PreviousCharacterPosition(text(), layout_.First());
+    return layout_.PositionAt(x);
 }
 
 QRect TEdit::CharacterRect(int offset) const {
-    const QString shown = displayText();
-    if (offset < 0 || offset >= shown.size()) return {};
-    // The caret's rectangle is centred on the caret, which stands where the
-    // line is scrolled to; a character stands its advance away from it.
-    const QFontMetrics metrics(font());
-    const QRect caret = cursorRect();
-    const int caretX = qRound(QRectF(caret).center().x());
-    const int left = caretX + metrics.horizontalAdvance(shown.left(offset)) -
-                     metrics.horizontalAdvance(shown.left(cursorPosition()));
-    return {left, caret.top(), metrics.horizontalAdvance(shown.at(offset)), caret.height()};
+    const qreal advance = layout_.Advance(offset);
+    if (offset < 0 || offset >= model_.Size() || advance <= 0) return {};
+    const int left = qRound(origin_.x() + layout_.X(offset));
+    const QRect character(left, cursorRect_.top(), qRound(advance), cursorRect_.height());
+    return character.intersects(LineRect()) ? character : QRect();
 }
 
-void TEdit::PasteFirstLine(QClipboard::Mode mode) {
-    if (isReadOnly()) return;
-    const QString clip = QGuiApplication::clipboard()->text(mode);
-    // As QLineEdit's own paste: an empty clipboard still replaces a selection.
-    if (!clip.isEmpty() || hasSelectedText()) {
-        StartUndoStep();
-        insert(FirstLine(clip));
-        StartUndoStep();
+// --- the one way a change ends -------------------------------------------
+
+void TEdit::Finish(const Before& before, bool edited) {
+    const bool textMoved = model_.Revision() != before.revision;
+    const bool cursorMoved = model_.Cursor() != before.cursor;
+    const bool selectionMoved = (model_.Anchor() != before.anchor || cursorMoved) &&
+                                (model_.HasSelection() || before.anchor != before.cursor);
+    Relayout();
+    RestartBlink();
+    NotifyAccessibility(before, edited, selectionMoved);
+    if (textMoved) {
+        if (edited) emit textEdited(model_.Text());
+        emit textChanged(model_.Text());
+    }
+    if (cursorMoved) emit cursorPositionChanged(before.cursor, model_.Cursor());
+    if (selectionMoved) emit selectionChanged();
+    updateMicroFocus();
+}
+
+void TEdit::NotifyAccessibility(const Before& before, bool edited, bool selectionMoved) {
+    const LineEditModel::Change change = model_.TakeLastChange();
+    if (model_.Revision() != before.revision) {
+        if (!edited) {
+            QAccessibleTextUpdateEvent replaced(this, 0, change.removed, change.inserted);
+            QAccessible::updateAccessibility(&replaced);
+        }
+        if (edited && !change.removed.isEmpty()) {
+            QAccessibleTextRemoveEvent removed(this, change.position, change.removed);
+            QAccessible::updateAccessibility(&removed);
+        }
+        if (edited && !change.inserted.isEmpty()) {
+            QAccessibleTextInsertEvent inserted(this, change.position, change.inserted);
+            QAccessible::updateAccessibility(&inserted);
+        }
+    }
+    if (selectionMoved) {
+        QAccessibleTextSelectionEvent selection(this, model_.SelectionStart(),
+                                                model_.SelectionEnd());
+        selection.setCursorPosition(model_.Cursor());
+        QAccessible::updateAccessibility(&selection);
+    }
+    // With a selection its notice tells the caret too.
+    if (model_.Cursor() != before.cursor && !model_.HasSelection()) {
+        QAccessibleTextCursorEvent caret(this, model_.Cursor());
+        QAccessible::updateAccessibility(&caret);
     }
 }
 
-void TEdit::StartUndoStep() {
-    // QLineEdit begins a new undo step when the caret moves or a selection
-    // is replaced; insert() alone would join the paste to the typing
-    // around it, and Ctrl+Z would take both back.
-    if (hasSelectedText() || text().isEmpty()) return;
-    const int at = cursorPosition();
-    setCursorPosition(at > 0 ? at - 1 : at + 1);
-    setCursorPosition(at);
+// --- geometry: worked out here, drawn by paintEvent ------------------------
+
+void TEdit::InitStyleOption(QStyleOptionFrame& option) const {
+    option.initFrom(this);
+    option.rect = contentsRect();
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (readOnly_) option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+}
+
+QRect TEdit::LineRect() const {
+    QStyleOptionFrame option;
+    InitStyleOption(option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int height = fontMetrics().height();
+    const int top = contents.y() + (contents.height() - height + 1) / 2;
+    return {contents.x() + kHorizontalMargin, top, contents.width() - 2 * kHorizontalMargin,
+            height};
+}
+
+void TEdit::Relayout() {
+    const QRect line = LineRect();
+    const int cursor = dropCursor_ >= 0 ? dropCursor_ : model_.Cursor();
+    layout_.Update(model_.Text(), cursor, preedit_, font(), line.width());
+    origin_ = QPointF(line.x(), line.y());
+    const int caretX = qRound(origin_.x() + layout_.X(cursor));
+    const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    cursorRect_ = QRect(caretX - 5, line.y(), caretWidth + 9, qRound(layout_.Height()) + 1);
+    update();
+}
+
+void TEdit::UpdateCaretVisibility() {
+    QStyleOptionFrame option;
+    InitStyleOption(option);
+    const bool blinkWithSelection =
+        style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this) != 0;
+    caretWanted_ = !readOnly_ && (hasFocus() || dropCursor_ >= 0) &&
+                   (!hasSelectedText() || blinkWithSelection) && preedit_.isEmpty();
+    if (!caretWanted_) {
+        blink_.stop();
+        caretOn_ = false;
+    }
+}
+
+void TEdit::RestartBlink() {
+    UpdateCaretVisibility();
+    if (!caretWanted_) return;
+    caretOn_ = true;
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flash >= 2)
+        blink_.start(flash / 2, this);
+    else
+        blink_.stop();
+    update(cursorRect_);
+}
+
+void TEdit::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == blink_.timerId()) {
+        caretOn_ = !caretOn_;
+        // Only the caret's own rectangle is drawn again.
+        update(cursorRect_);
+        return;
+    }
+    if (event->timerId() == tripleClick_.timerId()) {
+        tripleClick_.stop();
+        return;
+    }
+    QWidget::timerEvent(event);
+}
+
+void TEdit::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Relayout();
+}
+
+void TEdit::changeEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange: Relayout(); break;
+        case QEvent::EnabledChange:
+        case QEvent::PaletteChange:
+        case QEvent::ActivationChange: update(); break;
+        default: break;
+    }
+    QWidget::changeEvent(event);
+}
+
+void TEdit::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    InitStyleOption(panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    painter.setClipRect(contents);
+    const QPalette colours = palette();
+    painter.setPen(colours.text().color());
+    const int caretWidth =
+        caretOn_ ? style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this) : 0;
+    layout_.Draw(painter, origin_, model_.SelectionStart(), model_.SelectionEnd(),
+                 colours.brush(QPalette::Highlight), colours.brush(QPalette::HighlightedText),
+                 dropCursor_ >= 0 ? dropCursor_ : model_.Cursor(), caretWidth);
+}
+
+QSize TEdit::sizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const int height = std::max(metrics.height(), std::max(14, iconSize - 2)) + 2 * kVerticalMargin;
+    const int width = metrics.horizontalAdvance(u'x') * 17 + 2 * kHorizontalMargin;
+    QStyleOptionFrame option;
+    InitStyleOption(option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
+QSize TEdit::minimumSizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int height = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
+    const int width = metrics.maxWidth();
+    QStyleOptionFrame option;
+    InitStyleOption(option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
+// --- keys ------------------------------------------------------------------
+
+bool TEdit::TakesKey(const QKeyEvent& event) const {
+    if (IsContextMenuShortcut(event)) return true;
+    for (const QKeySequence::StandardKey key : kEditingKeys)
+        if (event.matches(key)) return true;
+    if (event.key() == Qt::Key_Backspace && !readOnly_) return true;
+    return !readOnly_ && IsTypedText(event);
+}
+
+bool TEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (TakesKey(*key)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TEdit::MoveTo(int position, bool select) {
+    const Before before = Now();
+    model_.MoveCursor(position, select);
+    Finish(before, false);
+}
+
+bool TEdit::ApplyKey(QKeyEvent& event) {
+    const QString& line = model_.Text();
+    const int at = model_.Cursor();
+    const bool editable = !readOnly_;
+    if (event.matches(QKeySequence::Undo)) {
+        undo();
+    } else if (event.matches(QKeySequence::Redo)) {
+        redo();
+    } else if (event.matches(QKeySequence::SelectAll)) {
+        selectAll();
+        OfferSelection();
+    } else if (event.matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event.matches(QKeySequence::Paste)) {
+        // Ctrl+Shift+Insert pastes the primary selection where there is one.
+        const bool selection = event.key() == Qt::Key_Insert &&
+                               event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               QGuiApplication::clipboard()->supportsSelection();
+        PasteFirstLine(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    } else if (event.matches(QKeySequence::Cut)) {
+        cut();
+    } else if (event.matches(QKeySequence::DeleteEndOfLine)) {
+        if (editable) {
+            setSelection(at, model_.Size() - at);
+            cut();
+        }
+    } else if (event.matches(QKeySequence::DeleteCompleteLine)) {
+        if (editable) {
+            selectAll();
+            cut();
+        }
+    } else if (event.matches(QKeySequence::MoveToStartOfLine) ||
+               event.matches(QKeySequence::MoveToStartOfBlock)) {
+        MoveTo(0, false);
+    } else if (event.matches(QKeySequence::MoveToEndOfLine) ||
+               event.matches(QKeySequence::MoveToEndOfBlock)) {
+        MoveTo(model_.Size(), false);
+    } else if (event.matches(QKeySequence::SelectStartOfLine) ||
+               event.matches(QKeySequence::SelectStartOfBlock)) {
+        MoveTo(0, true);
+    } else if (event.matches(QKeySequence::SelectEndOfLine) ||
+               event.matches(QKeySequence::SelectEndOfBlock)) {
+        MoveTo(model_.Size(), true);
+    } else if (event.matches(QKeySequence::MoveToNextChar)) {
+        MoveTo(hasSelectedText() ? model_.SelectionEnd() : NextCharacterPosition(line, at), false);
+    } else if (event.matches(QKeySequence::MoveToPreviousChar)) {
+        MoveTo(hasSelectedText() ? model_.SelectionStart() : PreviousCharacterPosition(line, at),
+               false);
+    } else if (event.matches(QKeySequence::SelectNextChar)) {
+        MoveTo(NextCharacterPosition(line, at), true);
+    } else if (event.matches(QKeySequence::SelectPreviousChar)) {
+        MoveTo(PreviousCharacterPosition(line, at), true);
+    } else if (event.matches(QKeySequence::MoveToNextWord)) {
+        MoveTo(NextWordPosition(line, at), false);
+    } else if (event.matches(QKeySequence::MoveToPreviousWord)) {
+        MoveTo(PreviousWordPosition(line, at), false);
+    } else if (event.matches(QKeySequence::SelectNextWord)) {
+        MoveTo(NextWordPosition(line, at), true);
+    } else if (event.matches(QKeySequence::SelectPreviousWord)) {
+        MoveTo(PreviousWordPosition(line, at), true);
+    } else if (event.matches(QKeySequence::DeleteStartOfWord) ||
+               event.matches(QKeySequence::DeleteEndOfWord)) {
+        if (editable) {
+            const Before before = Now();
+            if (!hasSelectedText())
+                model_.MoveCursor(event.matches(QKeySequence::DeleteStartOfWord)
+                                      ? PreviousWordPosition(line, at)
+                                      : NextWordPosition(line, at),
+                                  true);
+            model_.RemoveSelection();
+            Finish(before, true);
+        }
+    } else if (event.matches(QKeySequence::Delete) ||
+               (event.key() == Qt::Key_Backspace &&
+                !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))) {
+        if (editable) {
+            const Before before = Now();
+            if (event.key() == Qt::Key_Backspace)
+                model_.Backspace();
+            else
+                model_.Delete();
+            Finish(before, true);
+        }
+    } else if (editable && IsTypedText(event)) {
+        const Before before = Now();
+        model_.Insert(event.text(), LineEditModel::Kind::Typing);
+        Finish(before, true);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
@@ -88,57 +511,237 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        // Ctrl+Shift+Insert pastes the primary selection where there is one.
-        const bool selection = event->key() == Qt::Key_Insert &&
-                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
-                               QGuiApplication::clipboard()->supportsSelection();
-        PasteFirstLine(selection ? QClipboard::Selection : QClipboard::Clipboard);
-        event->accept();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit returnPressed();
+        emit editingFinished();
+        event->ignore();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    if (!ApplyKey(*event)) {
+        event->ignore();
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) OfferSelection();
+    event->accept();
+}
+
+void TEdit::PasteFirstLine(QClipboard::Mode mode) {
+    if (readOnly_) return;
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    // As QLineEdit's own paste: an empty clipboard still replaces a selection.
+    if (clip.isEmpty() && !hasSelectedText()) return;
+    const Before before = Now();
+    model_.Insert(FirstLine(clip), LineEditModel::Kind::Other);
+    Finish(before, true);
+}
+
+void TEdit::OfferSelection() const {
+    if (hasSelectedText() && QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
+}
+
+// --- mouse -----------------------------------------------------------------
+
+void TEdit::mousePressEvent(QMouseEvent* event) {
+    // The field takes every press, as a line edit does: a right press
+    // opens the menu, a middle one pastes the primary selection on release.
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    if (tripleClick_.isActive() &&
+        (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
+        selectAll();
+        tripleClick_.stop();
+        OfferSelection();
+        return;
+    }
+    selecting_ = true;
+    MoveTo(cursorPositionAt(at), event->modifiers() & Qt::ShiftModifier);
+}
+
+void TEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (selecting_ && (event->buttons() & Qt::LeftButton))
+        MoveTo(cursorPositionAt(event->position().toPoint()), true);
+    QWidget::mouseMoveEvent(event);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+    if (event->button() == Qt::LeftButton) {
+        selecting_ = false;
+        OfferSelection();
+        return;
+    }
+    if (event->button() == Qt::MiddleButton && !readOnly_ &&
         QGuiApplication::clipboard()->supportsSelection()) {
-        deselect();
+        const Before before = Now();
+        model_.MoveCursor(cursorPositionAt(event->position().toPoint()), false);
+        Finish(before, false);
         PasteFirstLine(QClipboard::Selection);
         event->accept();
         return;
     }
-    QLineEdit::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const WordRange word = WordAt(text(), cursorPositionAt(event->position().toPoint()));
+    setSelection(word.start, word.end - word.start);
+    // Dragging on from here grows the selection from the word's start.
+    selecting_ = true;
+    OfferSelection();
+    tripleClickAt_ = event->position().toPoint();
+    tripleClick_.start(QApplication::doubleClickInterval(), this);
+}
+
+// --- focus, menu, input method, drops --------------------------------------
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason) &&
+        !hasSelectedText())
+        selectAll();
+    RestartBlink();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();
+    UpdateCaretVisibility();
+    update();
+    const QWidget* popup = QApplication::activePopupWidget();
+    if (reason != Qt::PopupFocusReason || popup == nullptr || popup->parentWidget() != this)
+        emit editingFinished();
+    QWidget::focusOutEvent(event);
+}
+
+QMenu* TEdit::createStandardContextMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const bool editable = !readOnly_;
+    if (editable) {
+        connect(AddEntry(*menu, "&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable()),
+                &QAction::triggered, this, &TEdit::undo);
+        connect(AddEntry(*menu, "&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable()),
+                &QAction::triggered, this, &TEdit::redo);
+        menu->addSeparator();
+        connect(AddEntry(*menu, "Cu&t", QKeySequence::Cut, "edit-cut", hasSelectedText()),
+                &QAction::triggered, this, &TEdit::cut);
+    }
+    connect(AddEntry(*menu, "&Copy", QKeySequence::Copy, "edit-copy", hasSelectedText()),
+            &QAction::triggered, this, &TEdit::copy);
+    if (editable) {
+        const bool clipHolds = !QGuiApplication::clipboard()->text().isEmpty();
+        connect(AddEntry(*menu, "&Paste", QKeySequence::Paste, "edit-paste", clipHolds),
+                &QAction::triggered, this, &TEdit::paste);
+        connect(
+            AddEntry(*menu, "Delete", QKeySequence::UnknownKey, "edit-delete", hasSelectedText()),
+            &QAction::triggered, this, [this] {
+                const Before before = Now();
+                model_.RemoveSelection();
+                Finish(before, true);
+            });
+    }
+    menu->addSeparator();
+    const bool allSelected = model_.SelectionStart() == 0 && model_.SelectionEnd() == model_.Size();
+    connect(AddEntry(*menu, "Select All", QKeySequence::SelectAll, "select-all",
+                     model_.Size() > 0 && !allSelected),
+            &QAction::triggered, this, &TEdit::selectAll);
+    return menu;
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
-    // The toolkit's own menu, in the user's language, with its paste entry
-    // taking the first line only.
     QMenu* menu = createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (DetachFromLineEditPaste(action, this))
-            connect(action, &QAction::triggered, this, [this] { PasteFirstLine(); });
-    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
 
-void TEdit::dropEvent(QDropEvent* event) {
-    const QString text = event->mimeData()->text();
-    const QString kept = FirstLine(text);
-    if (kept == text) {
-        QLineEdit::dropEvent(event);
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (readOnly_) {
+        event->ignore();
         return;
     }
-    // QLineEdit inserts the dropped text as it is; hand it the first line.
-    QMimeData firstLine;
-    firstLine.setText(kept);
-    QDropEvent trimmed(event->position(), event->possibleActions(), &firstLine, event->buttons(),
-                       event->modifiers());
-    trimmed.setDropAction(event->dropAction());
-    QLineEdit::dropEvent(&trimmed);
-    event->setDropAction(trimmed.dropAction());
-    event->setAccepted(trimmed.isAccepted());
+    const Before before = Now();
+    if (event->replacementLength() > 0 || event->replacementStart() != 0) {
+        const int start = model_.Cursor() + event->replacementStart();
+        model_.SetSelection(start, event->replacementLength());
+    }
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0)
+        model_.Insert(event->commitString(), LineEditModel::Kind::Typing);
+    preedit_ = event->preeditString();
+    Finish(before, true);
+    event->accept();
+}
+
+QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const int cursor = model_.Cursor();
+    const int from = std::max(0, cursor - kSurroundingUnits);
+    const int to = std::min(model_.Size(), cursor + kSurroundingUnits);
+    const auto inWindow = [&](int position) { return std::clamp(position, from, to) - from; };
+    switch (query) {
+        case Qt::ImEnabled: return isEnabled() && !readOnly_;
+        case Qt::ImCursorRectangle: return cursorRect_;
+        case Qt::ImAnchorRectangle: {
+            const int x = qRound(origin_.x() + layout_.X(model_.Anchor()));
+            return QRect(x, cursorRect_.y(), 1, cursorRect_.height());
+        }
+        case Qt::ImFont: return font();
+        case Qt::ImCursorPosition: return inWindow(cursor);
+        case Qt::ImAnchorPosition: return inWindow(model_.Anchor());
+        case Qt::ImSurroundingText: return model_.Text().mid(from, to - from);
+        case Qt::ImCurrentSelection: {
+            const int start = std::clamp(model_.SelectionStart(), from, to);
+            const int end = std::clamp(model_.SelectionEnd(), from, to);
+            return model_.Text().mid(start, end - start);
+        }
+        case Qt::ImTextBeforeCursor: return model_.Text().mid(from, cursor - from);
+        case Qt::ImTextAfterCursor: return model_.Text().mid(cursor, to - cursor);
+        case Qt::ImMaximumTextLength: return QVariant();
+        case Qt::ImReadOnly: return readOnly_;
+        default: return QWidget::inputMethodQuery(query);
+    }
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (!readOnly_ && event->mimeData()->hasText()) {
+        event->acceptProposedAction();
+        dragMoveEvent(event);
+    }
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (readOnly_ || !event->mimeData()->hasText()) return;
+    dropCursor_ = cursorPositionAt(event->position().toPoint());
+    event->acceptProposedAction();
+    Relayout();
+    RestartBlink();
+}
+
+void TEdit::dragLeaveEvent(QDragLeaveEvent*) {
+    dropCursor_ = -1;
+    Relayout();
+    RestartBlink();
+}
+
+void TEdit::dropEvent(QDropEvent* event) {
+    const QString dropped = event->mimeData()->text();
+    if (readOnly_ || dropped.isNull()) {
+        event->ignore();
+        dropCursor_ = -1;
+        Relayout();
+        return;
+    }
+    const Before before = Now();
+    model_.MoveCursor(cursorPositionAt(event->position().toPoint()), false);
+    dropCursor_ = -1;
+    event->acceptProposedAction();
+    model_.Insert(FirstLine(dropped), LineEditModel::Kind::Other);
+    Finish(before, true);
 }
 
 }  // namespace skorvik

@@ -64,7 +64,7 @@ TEST_F(Form1AccessibleTest, AssistiveTechnologyHearsWhatEachControlHolds) {
     }
     // Every edit field has a name of its own.
     QSet<QString> names;
-    for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+    for (TEdit* edit : form->findChildren<TEdit*>())
         names.insert(Accessible(edit)->text(QAccessible::Name));
     EXPECT_EQ(names.size(), 32);
     EXPECT_FALSE(names.contains(QString()));

@@ -190,7 +190,7 @@ TEST_F(Form1InputTest, ASpreadsheetCellPastedFromTheContextMenuReadsAsItsNumber)
     EXPECT_EQ(Find<TEdit>(*form, "Edit1")->text(), "10");
 
     // With all 32 fields filled this way the forecast reads the numbers.
-    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+    for (TEdit* edit : form->findChildren<TEdit*>()) {
         if (edit == Find<TEdit>(*form, "Edit1")) continue;
         edit->setFocus(Qt::TabFocusReason);
         Key(Qt::Key_V, Qt::ControlModifier);

@@ -91,9 +91,9 @@ TEST_F(Form1WindowTest, TextsAreTheProgramsOwn) {
 }
 
 TEST_F(Form1WindowTest, FreshStateAfterStartUp) {
-    for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+    for (TEdit* edit : form->findChildren<TEdit*>())
         EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
-    EXPECT_EQ(form->findChildren<QLineEdit*>().size(), 32);
+    EXPECT_EQ(form->findChildren<TEdit*>().size(), 32);
     EXPECT_TRUE(Find<TMemo>(*form, "Memo2")->toPlainText().isEmpty());
     EXPECT_TRUE(Find<TMemo>(*form, "Memo3")->toPlainText().isEmpty());
     EXPECT_FALSE(Find<TvekCheckBox>(*form, "vekCheckBox1")->Checked());

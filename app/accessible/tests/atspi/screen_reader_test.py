@@ -11,7 +11,9 @@ reads the window through pyatspi, the library screen readers use:
 
 - the application and its one frame, named with the window's caption;
 - the 32 edit fields, each editable text whose name starts with the labels
-  the user sees beside it; the worked example is typed in through the bus,
+  the user sees beside it; a key and Backspace typed into the first field
+  are told as text inserted and deleted and the caret moved; the worked
+  example is typed in through the bus,
   and each value is one run of text attributes, as screen readers read it;
 - the two panes, read-only multi-line text without children, whose reports
   are read after "Вычислить" is pressed through its action; each press has
@@ -168,7 +170,9 @@ class ScreenReader:
         print(f"screen-reader test: application '{app.name}' on the bus after "
               f"{time.monotonic() - started:.1f} s", flush=True)
         at.Registry.registerEventListener(self.on_event, "object:state-changed:checked",
-                                          "object:state-changed:showing")
+                                          "object:state-changed:showing",
+                                          "object:text-changed:insert",
+                                          "object:text-changed:delete", "object:text-caret-moved")
 
         # The application holds one frame, named with the window's caption.
         frames = [app.getChildAtIndex(i) for i in range(app.childCount)]
@@ -220,6 +224,23 @@ class ScreenReader:
             self.expect(self.text_of(pane) == "", f"'{pane.name}' is not empty at the start")
         self.expect("Результат" in labels, "no label 'Результат' above the panes")
         season, last_five = panes
+
+        # Keys typed into the first field are told as a screen reader follows
+        # them: the text put in and taken out, and the caret after it.
+        first = fields[0]
+        x, y, width, height = first.queryComponent().getExtents(at.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2),
+                        str(y + height // 2), "click", "1"], check=True, timeout=10)
+        self.wait_for("the first field focused", lambda: self.has(first, at.STATE_FOCUSED), 5)
+        subprocess.run(["xdotool", "type", "7"], check=True, timeout=10)
+        for event in (("object:text-changed:insert", first.name, 0),
+                      ("object:text-caret-moved", first.name, 1)):
+            self.wait_for(f"{event[0]} from the first field", lambda: event in self.events, 5)
+        subprocess.run(["xdotool", "key", "BackSpace"], check=True, timeout=10)
+        for event in (("object:text-changed:delete", first.name, 0),
+                      ("object:text-caret-moved", first.name, 0)):
+            self.wait_for(f"{event[0]} from the first field", lambda: event in self.events, 5)
+        self.expect(self.text_of(first) == "", "the key and Backspace left text in the field")
 
         # Type the worked example through the bus, as a screen reader's user
         # may, and press the button through its action.

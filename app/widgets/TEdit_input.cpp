@@ -1,7 +1,5 @@
 // The field's answers to the person using it: keys, mouse, focus, the
 // context menu, the input method and drops.
-#include "app/widgets/TEdit.h"
-
 #include <algorithm>
 
 #include <QAction>
@@ -17,6 +15,7 @@
 #include <QMouseEvent>
 
 #include "app/desktop/context_menu_key.h"
+#include "app/widgets/TEdit.h"
 #include "app/widgets/line_cursor_moves.h"
 
 namespace skorvik {

@@ -88,7 +88,7 @@ def main():
     mebibytes = float(sys.argv[1]) if len(sys.argv) > 1 else 10
     characters = int(mebibytes * 1024 * 1024)
     server = SiteServer(browser.SITE_DIR)
-    driver = browser.start_chromium()
+    driver = browser.start()
     profile = driver.skorvik_profile
     try:
         browser.open_page(driver, server.origin)
@@ -131,7 +131,7 @@ def main():
         time.sleep(1)
         after = browser_kilobytes(profile)
     finally:
-        browser.quit_chromium(driver)
+        browser.quit(driver)
         server.stop()
     print(f"{mebibytes:6.1f} MiB pasted into the page: answering after {paste_ms / 1000:7.3f} s "
           f"({wall:.3f} s through the driver), browser memory +{(peak - before) // 1000} MB at the "

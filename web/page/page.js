@@ -51,30 +51,30 @@
         const end = text.search(/[\r\n\0]/);
         return end < 0 ? text : text.slice(0, end);
     }
-    // insertText replaces the selection as the browser's own paste does and
-    // is one step for its undo.
-    function insertKept(text) {
-        document.execCommand('insertText', false, keptOfPaste(text));
-    }
     // A text without a line break or NUL is the browser's own to paste or
-    // drop; only one with either is taken over.
+    // drop; only one with either is taken over. A pasted text may be
+    // millions of characters long: it is searched once.
     function textOf(transfer) {
         return transfer ? transfer.getData('text/plain') : '';
+    }
+    // insertText replaces the selection as the browser's own paste does and
+    // is one step for its undo.
+    function takeOver(event, kept, field) {
+        event.preventDefault();
+        if (field) field.focus();
+        document.execCommand('insertText', false, kept);
     }
     for (const id of [...seasonFields, ...lastFiveFields]) {
         const field = byId(id);
         field.addEventListener('paste', (event) => {
             const text = textOf(event.clipboardData);
-            if (keptOfPaste(text) === text) return;
-            event.preventDefault();
-            insertKept(text);
+            const kept = keptOfPaste(text);
+            if (kept.length < text.length) takeOver(event, kept);
         });
         field.addEventListener('drop', (event) => {
             const text = textOf(event.dataTransfer);
-            if (keptOfPaste(text) === text) return;
-            event.preventDefault();
-            field.focus();
-            insertKept(text);
+            const kept = keptOfPaste(text);
+            if (kept.length < text.length) takeOver(event, kept, field);
         });
     }
 

@@ -22,6 +22,9 @@ for each engine (web/tests/CMakeLists.txt):
   Paste        the paste table both front ends follow
                (test_support/paste_cases.json), pasted with Ctrl+V
                (Chromium only)
+  LargePaste   10 MiB pasted into a field with Ctrl+V: every character kept,
+               a key at its end and its undo, the press's reports
+               (Chromium only)
   Failures     the engine's module blocked: a message on the page in the
                panes' place, and no unhandled rejection (Chromium only)
   Installable  the manifest, its icons and theme colours; what the service
@@ -32,6 +35,7 @@ where the engine reports its console, wrote no error to it. What an engine
 cannot give (a dark scheme at run time, a touch screen) is skipped there.
 """
 import gzip
+import hashlib
 import json
 import os
 import pathlib
@@ -69,6 +73,7 @@ LAST_FIVE_AWAY_STRONGER = report_lines("awayStronger", "point", "lastFive")
 
 class PageTest(unittest.TestCase):
     language = "en-US"
+    press_seconds = 10
 
     @classmethod
     def setUpClass(cls):
@@ -111,7 +116,7 @@ class PageTest(unittest.TestCase):
     def press_compute(self):
         before = int(self.driver.execute_script("return document.documentElement.dataset.presses || 0"))
         self.click("Button1")
-        browser.wait_for_presses(self.driver, before + 1)
+        browser.wait_for_presses(self.driver, before + 1, self.press_seconds)
 
     def assert_panes(self, season, last_five):
         self.assertEqual(browser.pane_lines(self.driver, "Memo2"), season)
@@ -169,7 +174,14 @@ def paste_table_text(value):
     return value if isinstance(value, str) else "".join(text * times for text, times in value)
 
 
-class Paste(PageTest):
+class ClipboardTest(PageTest):
+    """Ctrl+V of a clipboard's text into Edit1; Chromium grants the page the clipboard."""
+
+    def grant_clipboard(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.origin,
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
     def set_clipboard(self, text):
         error = self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
@@ -180,20 +192,23 @@ class Paste(PageTest):
     def control_key(self, key):
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
 
+    def empty_edit1(self):
+        self.click("Edit1")
+        self.control_key("a")
+        self.type_keys(Keys.DELETE)
+
+
+class Paste(ClipboardTest):
     def test_each_clipboard_gives_the_tables_field_text_and_report(self):
         table = json.loads(pathlib.Path(os.environ["SKORVIK_PASTE_CASES"]).read_text(encoding="utf-8"))
         self.assertGreaterEqual(len(table["cases"]), 10)
-        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": self.server.origin,
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.grant_clipboard()
         self.type_worked_example()
         field = self.driver.find_element(By.ID, "Edit1")
         for case in table["cases"]:
             with self.subTest(case["what"]):
                 self.assertIn(case["report"], ("forecast", "error"))
-                self.click("Edit1")
-                self.control_key("a")
-                self.type_keys(Keys.DELETE)
+                self.empty_edit1()
                 self.assertEqual(field.get_property("value"), "")
                 self.set_clipboard(paste_table_text(case["clipboard"]))
                 self.control_key("v")
@@ -201,6 +216,62 @@ class Paste(PageTest):
                 self.press_compute()
                 self.assert_panes(SEASON_REPORT if case["report"] == "forecast" else ERROR_REPORT,
                                   LAST_FIVE_REPORT)
+
+
+class LargePaste(ClipboardTest):
+    # One-line fields have no length limit: 10 MiB of text pasted with
+    # Ctrl+V into Edit1 beside the worked example.
+    SIZE = 10 * 1024 * 1024
+    # The browser's own field takes seconds for each key and press at this
+    # size (docs/performance.md); only the outcome is asserted.
+    press_seconds = 120
+    CASES = [
+        ("digits: the browser's own paste", [["7", SIZE]], [["7", SIZE]], ERROR_REPORT),
+        ("blanks, then the example's value", [[" ", SIZE - 2], ["10", 1]],
+         [[" ", SIZE - 2], ["10", 1]], SEASON_REPORT),
+        ("a line break after 10 MiB: taken over by the page", [["7", SIZE], ["\n10", 1]],
+         [["7", SIZE]], ERROR_REPORT),
+    ]
+
+    def set_clipboard_runs(self, runs):
+        """The clipboard's text built in the page: 10 MiB is slow through the driver."""
+        error = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "const text = arguments[0].map(([run, times]) => run.repeat(times)).join('');"
+            "navigator.clipboard.writeText(text).then(() => done(''), (e) => done(String(e)));",
+            runs)
+        self.assertEqual(error, "", "the clipboard takes the text")
+
+    def field_digest(self):
+        """Edit1's length in UTF-16 units and the SHA-256 of its UTF-8 text."""
+        return self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "const value = document.getElementById('Edit1').value;"
+            "crypto.subtle.digest('SHA-256', new TextEncoder().encode(value)).then((hash) => done("
+            "[value.length, Array.from(new Uint8Array(hash), (b) => b.toString(16).padStart(2, '0')).join('')]));")
+
+    def assert_field_holds(self, text):
+        self.assertEqual(self.field_digest(), [len(text), hashlib.sha256(text.encode()).hexdigest()])
+
+    def test_every_character_is_kept_a_key_edits_its_end_and_the_press_reports(self):
+        self.grant_clipboard()
+        self.type_worked_example()
+        for what, clipboard, kept, season in self.CASES:
+            with self.subTest(what):
+                self.empty_edit1()
+                self.assert_field_holds("")
+                self.set_clipboard_runs(clipboard)
+                self.control_key("v")
+                field_text = paste_table_text(kept)
+                self.assert_field_holds(field_text)
+                self.type_keys(Keys.END, "5")
+                self.assert_field_holds(field_text + "5")
+                # Not Backspace: deleting one character of a text this long
+                # takes chromium minutes (docs/performance.md).
+                self.control_key("z")
+                self.assert_field_holds(field_text)
+                self.press_compute()
+                self.assert_panes(season, LAST_FIVE_REPORT)
 
 
 class Keyboard(PageTest):
@@ -466,7 +537,7 @@ class Screens(PageTest):
 
         before = int(self.driver.execute_script("return document.documentElement.dataset.presses || 0"))
         browser.tap(self.driver, "Button1")
-        browser.wait_for_presses(self.driver, before + 1)
+        browser.wait_for_presses(self.driver, before + 1, self.press_seconds)
         self.assert_panes(SEASON_REPORT, LAST_FIVE_REPORT)
         WebDriverWait(self.driver, 5).until(
             lambda d: d.find_element(By.ID, "announcer").get_property("textContent")

@@ -7,6 +7,9 @@
     const seasonFields = Array.from({ length: 12 }, (_, i) => `Edit${i + 1}`);
     const lastFiveFields = Array.from({ length: 20 }, (_, i) => `Edit${i + 21}`);
     const byId = (id) => document.getElementById(id);
+    // A field's whole text, though a long one shows only part of it.
+    const longField = window.SkorvikLongField;
+    const fieldText = (id) => longField.textOf(byId(id));
 
     // The locale's decimal point as the browser's language gives it; the
     // engine keeps it only when it is one character, else writes ".".
@@ -69,11 +72,16 @@
         field.addEventListener('paste', (event) => {
             const text = textOf(event.clipboardData);
             const kept = keptOfPaste(text);
+            if (longField.takePaste(field, kept, event)) return;
             if (kept.length < text.length) takeOver(event, kept);
         });
         field.addEventListener('drop', (event) => {
             const text = textOf(event.dataTransfer);
             const kept = keptOfPaste(text);
+            if (longField.takePaste(field, kept, event)) {
+                field.focus();
+                return;
+            }
             if (kept.length < text.length) takeOver(event, kept, field);
         });
     }
@@ -115,7 +123,7 @@
     wideScreen.addEventListener('change', fitPanes);
 
     async function compute() {
-        const texts = [...seasonFields, ...lastFiveFields].map((id) => byId(id).value);
+        const texts = [...seasonFields, ...lastFiveFields].map(fieldText);
         const reports = (await engine).press(texts, opinionSwitch.checked, chosenItem(), decimalPoint);
         hideFailure();
         seasonPane.value = reports.season.join('\n');

@@ -22,9 +22,10 @@ for each engine (web/tests/CMakeLists.txt):
   Paste        the paste table both front ends follow
                (test_support/paste_cases.json), pasted with Ctrl+V
                (Chromium only)
-  LargePaste   10 MiB pasted into a field with Ctrl+V: every character kept,
-               a key at its end and its undo, the press's reports
-               (Chromium only)
+  LargePaste   10 MiB pasted into a field with Ctrl+V, which then shows a
+               window of it: every character kept, keys at both ends,
+               Backspace, undo and redo, select all with copy, paste and
+               Delete, the press's reports
   Failures     the engine's module blocked: a message on the page in the
                panes' place, and no unhandled rejection (Chromium only)
   Installable  the manifest, its icons and theme colours; what the service
@@ -222,9 +223,8 @@ class LargePaste(ClipboardTest):
     # One-line fields have no length limit: 10 MiB of text pasted with
     # Ctrl+V into Edit1 beside the worked example.
     SIZE = 10 * 1024 * 1024
-    # The browser's own field takes seconds for each key and press at this
-    # size (docs/performance.md); only the outcome is asserted.
-    press_seconds = 120
+    # The field shows a window of the text; the press reads all of it.
+    press_seconds = 20
     CASES = [
         ("digits: the browser's own paste", [["7", SIZE]], [["7", SIZE]], ERROR_REPORT),
         ("blanks, then the example's value", [[" ", SIZE - 2], ["10", 1]],
@@ -234,44 +234,101 @@ class LargePaste(ClipboardTest):
     ]
 
     def set_clipboard_runs(self, runs):
-        """The clipboard's text built in the page: 10 MiB is slow through the driver."""
-        error = self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
+        """The clipboard's text built in the page (10 MiB is slow through the
+        driver) and copied with Ctrl+C from Edit40, whose copy gives it: no
+        engine but Chromium lets a test write the clipboard otherwise."""
+        self.driver.execute_script(
             "const text = arguments[0].map(([run, times]) => run.repeat(times)).join('');"
-            "navigator.clipboard.writeText(text).then(() => done(''), (e) => done(String(e)));",
-            runs)
-        self.assertEqual(error, "", "the clipboard takes the text")
+            "document.getElementById('Edit40').addEventListener('copy', (event) => {"
+            "  event.stopImmediatePropagation(); event.preventDefault();"
+            "  event.clipboardData.setData('text/plain', text);"
+            "}, { capture: true, once: true });", runs)
+        self.click("Edit40")
+        self.control_key("a")
+        self.control_key("c")
 
-    def field_digest(self):
-        """Edit1's length in UTF-16 units and the SHA-256 of its UTF-8 text."""
-        return self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "const value = document.getElementById('Edit1').value;"
-            "crypto.subtle.digest('SHA-256', new TextEncoder().encode(value)).then((hash) => done("
-            "[value.length, Array.from(new Uint8Array(hash), (b) => b.toString(16).padStart(2, '0')).join('')]));")
 
-    def assert_field_holds(self, text):
-        self.assertEqual(self.field_digest(), [len(text), hashlib.sha256(text.encode()).hexdigest()])
+    def field_digest(self, field="Edit1"):
+        """A field's whole text as the press reads it: its length in UTF-16
+        units and the SHA-256 of its UTF-8 text."""
+        # A promise the driver waits for: Firefox's driver takes no async script.
+        return self.driver.execute_script(
+            "const text = window.SkorvikLongField.textOf(document.getElementById(arguments[0]));"
+            "return crypto.subtle.digest('SHA-256', new TextEncoder().encode(text)).then((hash) => "
+            "[text.length, Array.from(new Uint8Array(hash), (b) => b.toString(16).padStart(2, '0')).join('')]);",
+            field)
+
+    def digest_of(self, text):
+        return [len(text), hashlib.sha256(text.encode()).hexdigest()]
+
+    def assert_field_holds(self, text, field="Edit1"):
+        self.assertEqual(self.field_digest(field), self.digest_of(text))
+
+    def field_shows(self):
+        """What the <input> itself holds, and what it tells a screen reader."""
+        return self.driver.execute_script(
+            "const field = document.getElementById('Edit1');"
+            "return [field.value.length, field.getAttribute('aria-description')];")
+
+    def paste_large(self, clipboard):
+        self.set_clipboard_runs(clipboard)
+        self.empty_edit1()
+        self.assert_field_holds("")
+        self.control_key("v")
 
     def test_every_character_is_kept_a_key_edits_its_end_and_the_press_reports(self):
-        self.grant_clipboard()
         self.type_worked_example()
         for what, clipboard, kept, season in self.CASES:
             with self.subTest(what):
-                self.empty_edit1()
-                self.assert_field_holds("")
-                self.set_clipboard_runs(clipboard)
-                self.control_key("v")
+                self.paste_large(clipboard)
                 field_text = paste_table_text(kept)
                 self.assert_field_holds(field_text)
+                length, description = self.field_shows()
+                self.assertLess(length, 64 * 1024, "the field shows a window of the text")
+                self.assertEqual(description, "очень длинный текст")
                 self.type_keys(Keys.END, "5")
                 self.assert_field_holds(field_text + "5")
-                # Not Backspace: deleting one character of a text this long
-                # takes chromium minutes (docs/performance.md).
                 self.control_key("z")
                 self.assert_field_holds(field_text)
                 self.press_compute()
                 self.assert_panes(season, LAST_FIVE_REPORT)
+
+    def test_keys_undo_copy_and_select_all_work_on_the_whole_text(self):
+        self.type_worked_example()
+        text = "7" * self.SIZE
+        self.paste_large([["7", self.SIZE]])
+        self.assert_field_holds(text)
+        self.type_keys(Keys.HOME, "1", Keys.END, "5", "6", Keys.BACKSPACE)
+        self.assert_field_holds("1" + text + "5")
+        # The Backspace, the typed run "56", the "1", then the paste.
+        for undone in ("1" + text + "56", "1" + text, text, ""):
+            self.control_key("z")
+            self.assert_field_holds(undone)
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("z") \
+            .key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.assert_field_holds(text)
+        self.control_key("a")
+        self.control_key("c")
+        # Read back by pasting over Edit3's value, then taken back.
+        self.click("Edit3")
+        self.control_key("a")
+        self.control_key("v")
+        self.assert_field_holds(text, "Edit3")
+        self.control_key("z")
+        self.assert_field_holds(SEASON_TEXTS[2], "Edit3")
+        self.click("Edit1")
+        self.type_keys(Keys.END, "5")
+        self.press_compute()
+        self.assert_panes(ERROR_REPORT, LAST_FIVE_REPORT)
+        self.click("Edit1")
+        self.control_key("a")
+        self.type_keys(Keys.DELETE)
+        self.assert_field_holds("")
+        self.assertEqual(self.field_shows(), [0, None], "the browser's own field again")
+        self.type_keys("10")
+        self.assert_field_holds("10")
+        self.press_compute()
+        self.assert_panes(SEASON_REPORT, LAST_FIVE_REPORT)
 
 
 class Keyboard(PageTest):

@@ -26,12 +26,23 @@ from site_server import SiteServer
 WATCH_SCRIPT = """
 window.skorvikKeyTimes = [];
 const field = document.getElementById('Edit1');
-field.addEventListener('keydown', (event) => { window.skorvikKeyDown = event.timeStamp; }, true);
-field.addEventListener('input', () => {
-    requestAnimationFrame(() => setTimeout(() => {
-        window.skorvikKeyTimes.push(performance.now() - window.skorvikKeyDown);
-    }, 0));
-});
+let pending = false;
+field.addEventListener('keydown', (event) => { window.skorvikKeyDown = event.timeStamp; pending = true; }, true);
+// A paste the page takes over sets the field's value: no input event.
+for (const name of ['paste', 'input']) {
+    field.addEventListener(name, () => {
+        if (!pending) return;
+        pending = false;
+        requestAnimationFrame(() => setTimeout(() => {
+            window.skorvikKeyTimes.push(performance.now() - window.skorvikKeyDown);
+        }, 0));
+    });
+}
+"""
+# The field's whole text, on a page with a field of its own or without.
+LENGTH_SCRIPT = """
+const field = document.getElementById('Edit1');
+return (window.SkorvikLongField ? window.SkorvikLongField.textOf(field) : field.value).length;
 """
 
 
@@ -112,7 +123,7 @@ def main():
         paste_ms = wait_for_key_times(driver, 1)[0]
         wall = time.monotonic() - start
         peak = watch.stop()
-        length = driver.execute_script("return document.getElementById('Edit1').value.length")
+        length = driver.execute_script(LENGTH_SCRIPT)
         assert length == characters, f"the field holds {length} characters"
 
         ActionChains(driver).send_keys(Keys.END).perform()

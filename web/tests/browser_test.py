@@ -298,10 +298,13 @@ class LargePaste(ClipboardTest):
         text = "7" * self.SIZE
         self.paste_large([["7", self.SIZE]])
         self.assert_field_holds(text)
-        self.type_keys(Keys.HOME, "1", Keys.END, "5", "6", Keys.BACKSPACE)
-        self.assert_field_holds("1" + text + "5")
+        # Past the end of the first window (4096 units) with the arrow key:
+        # the window moves along.
+        self.type_keys(Keys.HOME, *[Keys.RIGHT] * 4200, "1", Keys.END, "5", "6", Keys.BACKSPACE)
+        with_one = text[:4200] + "1" + text[4200:]
+        self.assert_field_holds(with_one + "5")
         # The Backspace, the typed run "56", the "1", then the paste.
-        for undone in ("1" + text + "56", "1" + text, text, ""):
+        for undone in (with_one + "56", with_one, text, ""):
             self.control_key("z")
             self.assert_field_holds(undone)
         ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("z") \

@@ -25,7 +25,8 @@ for each engine (web/tests/CMakeLists.txt):
   LargePaste   10 MiB pasted into a field with Ctrl+V, which then shows a
                window of it: every character kept, keys at both ends,
                Backspace, undo and redo, select all with copy, paste and
-               Delete, the press's reports
+               Delete, an input method's composition (Chromium only), the
+               press's reports
   Failures     the engine's module blocked: a message on the page in the
                panes' place, and no unhandled rejection (Chromium only)
   Installable  the manifest, its icons and theme colours; what the service
@@ -332,6 +333,31 @@ class LargePaste(ClipboardTest):
         self.assert_field_holds("10")
         self.press_compute()
         self.assert_panes(SEASON_REPORT, LAST_FIVE_REPORT)
+
+    def compose(self, *steps):
+        """An input method's composition, each step its text so far, then
+        committed; through Chromium's own protocol, as an input method gives it."""
+        for text in steps:
+            self.driver.execute_cdp_cmd("Input.imeSetComposition", {
+                "text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": steps[-1]})
+
+    @unittest.skipUnless(browser.ENGINE_NAME == "chromium", "an input method only through Chromium's protocol")
+    def test_an_input_method_composes_at_either_end_and_over_select_all(self):
+        text = "7" * self.SIZE
+        self.paste_large([["7", self.SIZE]])
+        self.type_keys(Keys.END)
+        self.compose("ы", "ыв", "ыва")
+        self.assert_field_holds(text + "ыва")
+        self.control_key("z")
+        self.assert_field_holds(text)
+        self.type_keys(Keys.HOME)
+        self.compose("я")
+        self.assert_field_holds("я" + text)
+        self.control_key("a")
+        self.compose("ж")
+        self.assert_field_holds("ж")
+        self.assertEqual(self.field_shows(), [1, None], "the browser's own field again")
 
 
 class Keyboard(PageTest):

@@ -45,7 +45,7 @@ window.SkorvikLongField = (function () {
         field.addEventListener('copy', (event) => copyOut(field, state, event, false));
         field.addEventListener('cut', (event) => copyOut(field, state, event, true));
         field.addEventListener('compositionstart', () => {
-            if (wholeSelected(field, state)) edit(field, state, 0, state.text.length, '', 'delete');
+            if (wholeSelected(field)) edit(field, state, 0, state.text.length, '', 'delete');
             state.composing = true;
         });
         field.addEventListener('compositionend', () => {
@@ -67,13 +67,13 @@ window.SkorvikLongField = (function () {
 
     // The window covering the whole of itself stands for the whole text:
     // only select all (its key or the context menu's) gives that.
-    function wholeSelected(field, state) {
+    function wholeSelected(field) {
         return field.value.length > 0 && field.selectionStart === 0 &&
             field.selectionEnd === field.value.length;
     }
 
     function selection(field, state) {
-        if (large(state) && wholeSelected(field, state)) return [0, state.text.length];
+        if (large(state) && wholeSelected(field)) return [0, state.text.length];
         return [state.start + field.selectionStart, state.start + field.selectionEnd];
     }
 
@@ -105,7 +105,7 @@ window.SkorvikLongField = (function () {
     // Moves the window when the caret nears an edge with text beyond it; a
     // selection reaches at most the window's edge, save select all.
     function follow(field, state) {
-        if (state.composing || !large(state) || wholeSelected(field, state)) return;
+        if (state.composing || !large(state) || wholeSelected(field)) return;
         const from = field.selectionStart;
         const to = field.selectionEnd;
         if (to - from > kWindow / 2) return;
@@ -172,7 +172,7 @@ window.SkorvikLongField = (function () {
             else step(field, state, state.redo, state.undo);
             return;
         }
-        if (!large(state) || !wholeSelected(field, state) || !event.cancelable) return;
+        if (!large(state) || !wholeSelected(field) || !event.cancelable) return;
         // Typing or deleting over the whole text replaces all of it.
         if (event.inputType === 'insertText' || event.inputType.startsWith('delete')) {
             event.preventDefault();

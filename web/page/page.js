@@ -7,6 +7,9 @@
     const seasonFields = Array.from({ length: 12 }, (_, i) => `Edit${i + 1}`);
     const lastFiveFields = Array.from({ length: 20 }, (_, i) => `Edit${i + 21}`);
     const byId = (id) => document.getElementById(id);
+    // A field's whole text, though a long one shows only part of it.
+    const longField = window.SkorvikLongField;
+    const fieldText = (id) => longField.textOf(byId(id));
 
     // The locale's decimal point as the browser's language gives it; the
     // engine keeps it only when it is one character, else writes ".".
@@ -51,30 +54,35 @@
         const end = text.search(/[\r\n\0]/);
         return end < 0 ? text : text.slice(0, end);
     }
-    // insertText replaces the selection as the browser's own paste does and
-    // is one step for its undo.
-    function insertKept(text) {
-        document.execCommand('insertText', false, keptOfPaste(text));
-    }
     // A text without a line break or NUL is the browser's own to paste or
-    // drop; only one with either is taken over.
+    // drop; only one with either is taken over. A pasted text may be
+    // millions of characters long: it is searched once.
     function textOf(transfer) {
         return transfer ? transfer.getData('text/plain') : '';
+    }
+    // insertText replaces the selection as the browser's own paste does and
+    // is one step for its undo.
+    function takeOver(event, kept, field) {
+        event.preventDefault();
+        if (field) field.focus();
+        document.execCommand('insertText', false, kept);
     }
     for (const id of [...seasonFields, ...lastFiveFields]) {
         const field = byId(id);
         field.addEventListener('paste', (event) => {
             const text = textOf(event.clipboardData);
-            if (keptOfPaste(text) === text) return;
-            event.preventDefault();
-            insertKept(text);
+            const kept = keptOfPaste(text);
+            if (longField.takePaste(field, kept, event)) return;
+            if (kept.length < text.length) takeOver(event, kept);
         });
         field.addEventListener('drop', (event) => {
             const text = textOf(event.dataTransfer);
-            if (keptOfPaste(text) === text) return;
-            event.preventDefault();
-            field.focus();
-            insertKept(text);
+            const kept = keptOfPaste(text);
+            if (longField.takePaste(field, kept, event)) {
+                field.focus();
+                return;
+            }
+            if (kept.length < text.length) takeOver(event, kept, field);
         });
     }
 
@@ -115,7 +123,7 @@
     wideScreen.addEventListener('change', fitPanes);
 
     async function compute() {
-        const texts = [...seasonFields, ...lastFiveFields].map((id) => byId(id).value);
+        const texts = [...seasonFields, ...lastFiveFields].map(fieldText);
         const reports = (await engine).press(texts, opinionSwitch.checked, chosenItem(), decimalPoint);
         hideFailure();
         seasonPane.value = reports.season.join('\n');

@@ -110,8 +110,8 @@ def pane_lines(driver, name):
     return driver.find_element(By.ID, name).get_property("value").split("\n")
 
 
-def wait_for_presses(driver, count):
-    WebDriverWait(driver, 10).until(
+def wait_for_presses(driver, count, seconds=10):
+    WebDriverWait(driver, seconds).until(
         lambda d: d.execute_script("return document.documentElement.dataset.presses") == str(count))
 
 

@@ -22,6 +22,11 @@ for each engine (web/tests/CMakeLists.txt):
   Paste        the paste table both front ends follow
                (test_support/paste_cases.json), pasted with Ctrl+V
                (Chromium only)
+  LargePaste   10 MiB pasted into a field with Ctrl+V, which then shows a
+               window of it: every character kept, keys at both ends,
+               Backspace, undo and redo, select all with copy, paste and
+               Delete, an input method's composition (Chromium only), the
+               press's reports
   Failures     the engine's module blocked: a message on the page in the
                panes' place, and no unhandled rejection (Chromium only)
   Installable  the manifest, its icons and theme colours; what the service
@@ -32,6 +37,7 @@ where the engine reports its console, wrote no error to it. What an engine
 cannot give (a dark scheme at run time, a touch screen) is skipped there.
 """
 import gzip
+import hashlib
 import json
 import os
 import pathlib
@@ -69,6 +75,7 @@ LAST_FIVE_AWAY_STRONGER = report_lines("awayStronger", "point", "lastFive")
 
 class PageTest(unittest.TestCase):
     language = "en-US"
+    press_seconds = 10
 
     @classmethod
     def setUpClass(cls):
@@ -111,7 +118,7 @@ class PageTest(unittest.TestCase):
     def press_compute(self):
         before = int(self.driver.execute_script("return document.documentElement.dataset.presses || 0"))
         self.click("Button1")
-        browser.wait_for_presses(self.driver, before + 1)
+        browser.wait_for_presses(self.driver, before + 1, self.press_seconds)
 
     def assert_panes(self, season, last_five):
         self.assertEqual(browser.pane_lines(self.driver, "Memo2"), season)
@@ -169,7 +176,14 @@ def paste_table_text(value):
     return value if isinstance(value, str) else "".join(text * times for text, times in value)
 
 
-class Paste(PageTest):
+class ClipboardTest(PageTest):
+    """Ctrl+V of a clipboard's text into Edit1; Chromium grants the page the clipboard."""
+
+    def grant_clipboard(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.origin,
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
     def set_clipboard(self, text):
         error = self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
@@ -180,20 +194,23 @@ class Paste(PageTest):
     def control_key(self, key):
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
 
+    def empty_edit1(self):
+        self.click("Edit1")
+        self.control_key("a")
+        self.type_keys(Keys.DELETE)
+
+
+class Paste(ClipboardTest):
     def test_each_clipboard_gives_the_tables_field_text_and_report(self):
         table = json.loads(pathlib.Path(os.environ["SKORVIK_PASTE_CASES"]).read_text(encoding="utf-8"))
         self.assertGreaterEqual(len(table["cases"]), 10)
-        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": self.server.origin,
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.grant_clipboard()
         self.type_worked_example()
         field = self.driver.find_element(By.ID, "Edit1")
         for case in table["cases"]:
             with self.subTest(case["what"]):
                 self.assertIn(case["report"], ("forecast", "error"))
-                self.click("Edit1")
-                self.control_key("a")
-                self.type_keys(Keys.DELETE)
+                self.empty_edit1()
                 self.assertEqual(field.get_property("value"), "")
                 self.set_clipboard(paste_table_text(case["clipboard"]))
                 self.control_key("v")
@@ -201,6 +218,146 @@ class Paste(PageTest):
                 self.press_compute()
                 self.assert_panes(SEASON_REPORT if case["report"] == "forecast" else ERROR_REPORT,
                                   LAST_FIVE_REPORT)
+
+
+class LargePaste(ClipboardTest):
+    # One-line fields have no length limit: 10 MiB of text pasted with
+    # Ctrl+V into Edit1 beside the worked example.
+    SIZE = 10 * 1024 * 1024
+    # The field shows a window of the text; the press reads all of it.
+    press_seconds = 20
+    CASES = [
+        ("digits: the browser's own paste", [["7", SIZE]], [["7", SIZE]], ERROR_REPORT),
+        ("blanks, then the example's value", [[" ", SIZE - 2], ["10", 1]],
+         [[" ", SIZE - 2], ["10", 1]], SEASON_REPORT),
+        ("a line break after 10 MiB: taken over by the page", [["7", SIZE], ["\n10", 1]],
+         [["7", SIZE]], ERROR_REPORT),
+    ]
+
+    def set_clipboard_runs(self, runs):
+        """The clipboard's text built in the page (10 MiB is slow through the
+        driver) and copied with Ctrl+C from Edit40, whose copy gives it: no
+        engine but Chromium lets a test write the clipboard otherwise."""
+        self.driver.execute_script(
+            "const text = arguments[0].map(([run, times]) => run.repeat(times)).join('');"
+            "document.getElementById('Edit40').addEventListener('copy', (event) => {"
+            "  event.stopImmediatePropagation(); event.preventDefault();"
+            "  event.clipboardData.setData('text/plain', text);"
+            "}, { capture: true, once: true });", runs)
+        self.click("Edit40")
+        self.control_key("a")
+        self.control_key("c")
+
+
+    def field_digest(self, field="Edit1"):
+        """A field's whole text as the press reads it: its length in UTF-16
+        units and the SHA-256 of its UTF-8 text."""
+        # A promise the driver waits for: Firefox's driver takes no async script.
+        return self.driver.execute_script(
+            "const text = window.SkorvikLongField.textOf(document.getElementById(arguments[0]));"
+            "return crypto.subtle.digest('SHA-256', new TextEncoder().encode(text)).then((hash) => "
+            "[text.length, Array.from(new Uint8Array(hash), (b) => b.toString(16).padStart(2, '0')).join('')]);",
+            field)
+
+    def digest_of(self, text):
+        return [len(text), hashlib.sha256(text.encode()).hexdigest()]
+
+    def assert_field_holds(self, text, field="Edit1"):
+        self.assertEqual(self.field_digest(field), self.digest_of(text))
+
+    def field_shows(self):
+        """What the <input> itself holds, and what it tells a screen reader."""
+        return self.driver.execute_script(
+            "const field = document.getElementById('Edit1');"
+            "return [field.value.length, field.getAttribute('aria-description')];")
+
+    def paste_large(self, clipboard):
+        self.set_clipboard_runs(clipboard)
+        self.empty_edit1()
+        self.assert_field_holds("")
+        self.control_key("v")
+
+    def test_every_character_is_kept_a_key_edits_its_end_and_the_press_reports(self):
+        self.type_worked_example()
+        for what, clipboard, kept, season in self.CASES:
+            with self.subTest(what):
+                self.paste_large(clipboard)
+                field_text = paste_table_text(kept)
+                self.assert_field_holds(field_text)
+                length, description = self.field_shows()
+                self.assertLess(length, 64 * 1024, "the field shows a window of the text")
+                self.assertEqual(description, "очень длинный текст")
+                self.type_keys(Keys.END, "5")
+                self.assert_field_holds(field_text + "5")
+                self.control_key("z")
+                self.assert_field_holds(field_text)
+                self.press_compute()
+                self.assert_panes(season, LAST_FIVE_REPORT)
+
+    def test_keys_undo_copy_and_select_all_work_on_the_whole_text(self):
+        self.type_worked_example()
+        text = "7" * self.SIZE
+        self.paste_large([["7", self.SIZE]])
+        self.assert_field_holds(text)
+        # Past the end of the first window (4096 units) with the arrow key:
+        # the window moves along.
+        self.type_keys(Keys.HOME, *[Keys.RIGHT] * 4200, "1", Keys.END, "5", "6", Keys.BACKSPACE)
+        with_one = text[:4200] + "1" + text[4200:]
+        self.assert_field_holds(with_one + "5")
+        # The Backspace, the typed run "56", the "1", then the paste.
+        for undone in (with_one + "56", with_one, text, ""):
+            self.control_key("z")
+            self.assert_field_holds(undone)
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("z") \
+            .key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.assert_field_holds(text)
+        self.control_key("a")
+        self.control_key("c")
+        # Read back by pasting over Edit3's value, then taken back.
+        self.click("Edit3")
+        self.control_key("a")
+        self.control_key("v")
+        self.assert_field_holds(text, "Edit3")
+        self.control_key("z")
+        self.assert_field_holds(SEASON_TEXTS[2], "Edit3")
+        self.click("Edit1")
+        self.type_keys(Keys.END, "5")
+        self.press_compute()
+        self.assert_panes(ERROR_REPORT, LAST_FIVE_REPORT)
+        self.click("Edit1")
+        self.control_key("a")
+        self.type_keys(Keys.DELETE)
+        self.assert_field_holds("")
+        self.assertEqual(self.field_shows(), [0, None], "the browser's own field again")
+        self.type_keys("10")
+        self.assert_field_holds("10")
+        self.press_compute()
+        self.assert_panes(SEASON_REPORT, LAST_FIVE_REPORT)
+
+    def compose(self, *steps):
+        """An input method's composition, each step its text so far, then
+        committed; through Chromium's own protocol, as an input method gives it."""
+        for text in steps:
+            self.driver.execute_cdp_cmd("Input.imeSetComposition", {
+                "text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": steps[-1]})
+
+    @unittest.skipUnless(browser.ENGINE_NAME == "chromium", "an input method only through Chromium's protocol")
+    def test_an_input_method_composes_at_either_end_and_over_select_all(self):
+        text = "7" * self.SIZE
+        self.paste_large([["7", self.SIZE]])
+        self.type_keys(Keys.END)
+        self.compose("ы", "ыв", "ыва")
+        self.assert_field_holds(text + "ыва")
+        self.control_key("z")
+        self.assert_field_holds(text)
+        self.type_keys(Keys.HOME)
+        self.compose("я")
+        self.assert_field_holds("я" + text)
+        self.control_key("a")
+        self.compose("ж")
+        self.assert_field_holds("ж")
+        self.assertEqual(self.field_shows(), [1, None], "the browser's own field again")
 
 
 class Keyboard(PageTest):
@@ -466,7 +623,7 @@ class Screens(PageTest):
 
         before = int(self.driver.execute_script("return document.documentElement.dataset.presses || 0"))
         browser.tap(self.driver, "Button1")
-        browser.wait_for_presses(self.driver, before + 1)
+        browser.wait_for_presses(self.driver, before + 1, self.press_seconds)
         self.assert_panes(SEASON_REPORT, LAST_FIVE_REPORT)
         WebDriverWait(self.driver, 5).until(
             lambda d: d.find_element(By.ID, "announcer").get_property("textContent")

@@ -26,12 +26,23 @@ from site_server import SiteServer
 WATCH_SCRIPT = """
 window.skorvikKeyTimes = [];
 const field = document.getElementById('Edit1');
-field.addEventListener('keydown', (event) => { window.skorvikKeyDown = event.timeStamp; }, true);
-field.addEventListener('input', () => {
-    requestAnimationFrame(() => setTimeout(() => {
-        window.skorvikKeyTimes.push(performance.now() - window.skorvikKeyDown);
-    }, 0));
-});
+let pending = false;
+field.addEventListener('keydown', (event) => { window.skorvikKeyDown = event.timeStamp; pending = true; }, true);
+// A paste the page takes over sets the field's value: no input event.
+for (const name of ['paste', 'input']) {
+    field.addEventListener(name, () => {
+        if (!pending) return;
+        pending = false;
+        requestAnimationFrame(() => setTimeout(() => {
+            window.skorvikKeyTimes.push(performance.now() - window.skorvikKeyDown);
+        }, 0));
+    });
+}
+"""
+# The field's whole text, on a page with a field of its own or without.
+LENGTH_SCRIPT = """
+const field = document.getElementById('Edit1');
+return (window.SkorvikLongField ? window.SkorvikLongField.textOf(field) : field.value).length;
 """
 
 
@@ -88,7 +99,7 @@ def main():
     mebibytes = float(sys.argv[1]) if len(sys.argv) > 1 else 10
     characters = int(mebibytes * 1024 * 1024)
     server = SiteServer(browser.SITE_DIR)
-    driver = browser.start_chromium()
+    driver = browser.start()
     profile = driver.skorvik_profile
     try:
         browser.open_page(driver, server.origin)
@@ -112,7 +123,7 @@ def main():
         paste_ms = wait_for_key_times(driver, 1)[0]
         wall = time.monotonic() - start
         peak = watch.stop()
-        length = driver.execute_script("return document.getElementById('Edit1').value.length")
+        length = driver.execute_script(LENGTH_SCRIPT)
         assert length == characters, f"the field holds {length} characters"
 
         ActionChains(driver).send_keys(Keys.END).perform()
@@ -131,7 +142,7 @@ def main():
         time.sleep(1)
         after = browser_kilobytes(profile)
     finally:
-        browser.quit_chromium(driver)
+        browser.quit(driver)
         server.stop()
     print(f"{mebibytes:6.1f} MiB pasted into the page: answering after {paste_ms / 1000:7.3f} s "
           f"({wall:.3f} s through the driver), browser memory +{(peak - before) // 1000} MB at the "

@@ -28,7 +28,7 @@ Object.defineProperty(pane, 'value', {
 def main():
     presses = int(sys.argv[1]) if len(sys.argv) > 1 else 30
     server = SiteServer(browser.SITE_DIR)
-    driver = browser.start_chromium()
+    driver = browser.start()
     try:
         browser.open_page(driver, server.origin)
         ActionChains(driver).click(driver.find_element(By.ID, "Edit1")).perform()
@@ -42,7 +42,7 @@ def main():
             browser.wait_for_presses(driver, count)
         times = driver.execute_script("return window.skorvikTimes")
     finally:
-        browser.quit_chromium(driver)
+        browser.quit(driver)
         server.stop()
     print(f"press to both panes written, {len(times)} presses in headless chromium: "
           f"median {statistics.median(times):.2f} ms, slowest {max(times):.2f} ms")

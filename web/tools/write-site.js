@@ -264,6 +264,7 @@ function pageHtml(layout, icons) {
 <link rel="stylesheet" href="layout.css">
 <script src="skorvik_engine.js" defer></script>
 <script src="engine.js" defer></script>
+<script src="long_field.js" defer></script>
 <script src="page.js" defer></script>
 </head>
 <body>
@@ -329,7 +330,7 @@ function main() {
     write('index.html', pageHtml(layout, icons));
     write('layout.css', layoutCss(layout));
     write('manifest.webmanifest', manifest(layout, icons));
-    for (const name of ['style.css', 'engine.js', 'page.js']) copy(path.join(options.page, name), name);
+    for (const name of ['style.css', 'engine.js', 'long_field.js', 'page.js']) copy(path.join(options.page, name), name);
     for (const name of ['skorvik_engine.js', 'skorvik_engine.wasm']) copy(path.join(options.engine, name), name);
     copy(path.join(options.icons, kFavicon), `icons/${kFavicon}`);
     for (const icon of icons) write(`icons/${icon.name}`, icon.png);

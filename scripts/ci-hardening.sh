@@ -11,8 +11,6 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 job=ci-hardening
-say() { echo "$job: $*"; }
-fail() { echo "$job: FAILED: $*" >&2; exit 1; }
 . "$root/scripts/lib/phase-times.sh"
 
 work=${1:-$(mktemp -d)}

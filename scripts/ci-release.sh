@@ -18,8 +18,6 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib/failure.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 job=ci-release
-say() { echo "$job: $*"; }
-fail() { echo "$job: FAILED: $*" >&2; exit 1; }
 . "$root/scripts/lib/phase-times.sh"
 . "$root/scripts/lib/debian-source.sh"
 

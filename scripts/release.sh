@@ -27,8 +27,6 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/build-release}
 job=release
-say() { echo "$job: $*"; }
-fail() { echo "$job: FAILED: $*" >&2; exit 1; }
 . "$root/scripts/lib/phase-times.sh"
 . "$root/scripts/lib/debian-source.sh"
 . "$root/scripts/lib/reproducible.sh"

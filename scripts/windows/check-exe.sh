@@ -10,7 +10,6 @@ set -euo pipefail
 
 exe=$1
 header=$(LC_ALL=C x86_64-w64-mingw32-objdump -p "$exe")
-say() { echo "check-exe: $*"; }
 status=0
 
 stamp=$(grep -m1 "^Time/Date" <<<"$header" | sed "s/^Time\/Date[[:space:]]*//")

@@ -19,8 +19,6 @@ shift
 notices=$root/packaging/windows/notices
 manifest=$notices/manifest.txt
 map=$build/app/skorvik.map
-say() { echo "check-notices: $*"; }
-fail() { echo "check-notices: FAILED: $*" >&2; exit 1; }
 [ -f "$map" ] || fail "no linker map $map (cmake/Platform.cmake has the linker write it)"
 
 # The libraries whose members the linker took, and the start-up objects it

@@ -15,12 +15,11 @@
 # The DEP-5 short names whose SPDX identifier is another word; the GNU
 # licences' versions are mended by rule below.
 set(_skorvik_dep5_renamed
-    Expat MIT
-    BSD-2-clause BSD-2-Clause
-    BSD-3-clause BSD-3-Clause
-    BSD-4-clause BSD-4-Clause
-    Zlib Zlib
-    public-domain LicenseRef-public-domain)
+    Expat=MIT
+    BSD-2-clause=BSD-2-Clause
+    BSD-3-clause=BSD-3-Clause
+    BSD-4-clause=BSD-4-Clause
+    public-domain=LicenseRef-public-domain)
 # Licence families that both DEP-5 and SPDX name alike (with their version
 # where there is one): anything else is a licence of the project's own.
 set(_skorvik_known_families
@@ -31,10 +30,10 @@ set(_skorvik_known_families
 
 # One DEP-5 licence name as SPDX writes it.
 function(_skorvik_spdx_license dep5 out)
-    list(FIND _skorvik_dep5_renamed "${dep5}" at)
-    if(at GREATER_EQUAL 0 AND NOT (at MATCHES "[13579]$"))
-        math(EXPR at "${at} + 1")
-        list(GET _skorvik_dep5_renamed ${at} spdx)
+    set(renamed ${_skorvik_dep5_renamed})
+    list(FILTER renamed INCLUDE REGEX "^${dep5}=")
+    if(renamed)
+        string(REGEX REPLACE "^[^=]*=" "" spdx "${renamed}")
     elseif(dep5 MATCHES "^(A?GPL|LGPL|GFDL|GFDL-NIV)-([0-9]+(\\.[0-9]+)?)(\\+?)$")
         set(family "${CMAKE_MATCH_1}")
         set(version "${CMAKE_MATCH_2}")
